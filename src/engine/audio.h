@@ -1,0 +1,83 @@
+#pragma once
+// Sound: clips, sources on scene objects, and the one mixer device.
+//
+// A source keeps its own account of what it plays (start time, length, loop), so "is playing"
+// answers the same with or without a device and in headless runs; the device only makes it heard.
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/object.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+struct AudioClip {
+  std::string path;
+  double seconds = 0.0;  // length of one play-through
+  Mix_Chunk* chunk = nullptr;
+};
+using Clip = std::shared_ptr<AudioClip>;
+
+class AudioSystem {
+ public:
+  // `device` false: no device is opened (headless); clips are still measured.
+  explicit AudioSystem(bool device);
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  bool hasDevice() const { return open_; }
+  // "jump" → sounds/jump.wav (or .ogg); loaded once and kept. Throws AssetError when missing.
+  Clip clip(const std::string& name);
+
+  // Starts a clip on a free channel; returns the channel, or -1 when nothing can be heard.
+  int play(const AudioClip& clip, bool loop, float volume);
+  // Both leave a channel alone once another clip has taken it over.
+  void stop(int channel, const AudioClip& clip);
+  void setVolume(int channel, const AudioClip& clip, float volume);
+  // Counts plays started, for tests of what the game asked to hear.
+  int playsStarted() const { return plays_; }
+
+ private:
+  bool open_ = false;
+  int plays_ = 0;
+  std::unordered_map<std::string, Clip> clips_;
+};
+
+class AudioSource : public Component {
+ public:
+  AudioSource() = default;
+  explicit AudioSource(Clip c, bool looping = false, float vol = 1.0f) : clip(std::move(c)), loop(looping), volume(vol) {}
+  AudioSource(const AudioSource& o) : Component(o), clip(o.clip), loop(o.loop), volume(o.volume), playOnCreate(o.playOnCreate), mute_(o.mute_) {}
+  ~AudioSource() override;
+
+  Clip clip;
+  bool loop = false;
+  float volume = 1.0f;
+  bool playOnCreate = false;
+
+  void Play();   // from the start, also when it already plays
+  void Stop();
+  bool isPlaying() const;
+  bool mute() const { return mute_; }
+  void setMute(bool m);
+  int timesPlayed() const { return played_; }
+
+ protected:
+  void onAttach() override;
+  void onDetach() override;
+  void onActivation(bool active) override;
+  void onSceneCreate() override;
+
+ private:
+  bool mute_ = false;
+  bool playing_ = false;
+  double startedAt_ = 0.0;
+  int channel_ = -1;
+  int played_ = 0;
+};
+
+}  // namespace engine

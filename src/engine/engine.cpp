@@ -1,0 +1,243 @@
+#include "engine/engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/profile_store.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+
+namespace engine {
+
+Engine::Engine(Options options, std::vector<SceneEntry> scenes)
+    : options_(std::move(options)),
+      scenes_(std::move(scenes)),
+      random_(options_.seed.value_or(Random::clockSeed())),
+      platform_(Platform::Settings{options_.locale, options_.offline, !options_.headless}),
+      width_(options_.width),
+      height_(options_.height) {
+  if (!options_.replayPath.empty()) {
+    std::string error;
+    replay_ = InputReplay::load(options_.replayPath, error);
+    if (!replay_) throw std::runtime_error(error);
+    if (!options_.seed && replay_->seed()) random_.reseed(*replay_->seed());
+  }
+  if (!options_.recordPath.empty()) {
+    recorder_.emplace(options_.recordPath);
+    if (!recorder_->ok()) throw std::runtime_error("cannot write the input log " + options_.recordPath);
+    recorder_->seed(random_.seed());
+  }
+  profile_ = std::make_unique<ProfileStore>(options_.profilePath.empty() ? ProfileStore::DefaultPath() : options_.profilePath);
+  audio_ = std::make_unique<AudioSystem>(options_.audioDevice);
+}
+
+Engine::~Engine() {
+  // The scene's sound sources and textures go before the systems they use.
+  scene_.reset();
+  renderer_.reset();
+}
+
+void Engine::start(int sceneIndex) {
+  pendingScene_ = sceneIndex;
+  switchScene();
+}
+
+void Engine::loadScene(int index) {
+  if (!scene_) {
+    start(index);
+    return;
+  }
+  pendingScene_ = index;
+}
+
+int Engine::activeSceneIndex() const { return scene_ ? scene_->index() : -1; }
+
+void Engine::setScreenSize(int width, int height) {
+  width_ = std::max(1, width);
+  height_ = std::max(1, height);
+}
+
+void Engine::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+
+void Engine::draw() {
+  if (renderer_ && scene_) renderer_->draw(*scene_);
+}
+
+bool Engine::replayFinished() const { return replay_ && time_.frameCount > replay_->lastFrame(); }
+
+void Engine::switchScene() {
+  const int index = pendingScene_;
+  pendingScene_ = -1;
+  if (index < 0 || index >= static_cast<int>(scenes_.size())) {
+    logLine("no scene " + std::to_string(index) + " in the scene table");
+    return;
+  }
+  std::vector<std::unique_ptr<GameObject>> kept;
+  if (scene_) kept = scene_->releaseKeptObjects();
+  // Held buttons belong to the old scene.
+  pointerHolds_.clear();
+  keyHolds_.clear();
+  keyBindings_.clear();
+  scene_.reset();
+  scene_ = std::make_unique<Scene>(*this, index, scenes_[static_cast<size_t>(index)].name);
+  for (auto& o : kept) scene_->adopt(std::move(o));
+  scenes_[static_cast<size_t>(index)].build(*scene_);
+  scene_->createAll();
+  scene_->startPending();
+}
+
+// ---- Input ------------------------------------------------------------------------------------
+
+namespace {
+// Screen pixels (y down) to interface reference units (y up).
+Vec2 toReference(const Canvas& c, float x, float y, int screenHeight) {
+  return {x / c.scale, (static_cast<float>(screenHeight) - y) / c.scale};
+}
+}  // namespace
+
+class Engine::UiPicker {
+ public:
+  // The topmost usable button (or dropdown) under a point, by its object's name.
+  static GameObject* at(Scene& scene, const Canvas& canvas, Vec2 p) {
+    const auto& ui = scene.uiElements();
+    GameObject* best = nullptr;
+    int bestLayer = -1000000;
+    for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
+      UiRect* rect = *it;
+      if (!rect->isActiveAndEnabled()) continue;
+      GameObject& o = rect->gameObject();
+      auto* b = o.getComponent<Button>();
+      auto* d = o.getComponent<Dropdown>();
+      if ((!b || !b->interactable) && !d) continue;
+      if (rect->layer <= bestLayer && best) continue;
+      if (rect->rect(canvas).contains(p)) {
+        best = &o;
+        bestLayer = rect->layer;
+      }
+    }
+    return best;
+  }
+};
+
+void Engine::pointerDown(int pointer, float x, float y) {
+  if (!scene_ || replay_) return;
+  const Canvas canvas = Canvas::forScreen(width_, height_);
+  GameObject* hit = UiPicker::at(*scene_, canvas, toReference(canvas, x, y, height_));
+  if (!hit) return;
+  if (auto* d = hit->getComponent<Dropdown>(); d && !d->options.empty()) {
+    queueButtonEvent(InputEvent::Kind::Pick, hit->name(), (d->value + 1) % static_cast<int>(d->options.size()));
+    return;
+  }
+  pointerHolds_[pointer] = hit->name();
+  queueButtonEvent(InputEvent::Kind::Press, hit->name());
+}
+
+void Engine::pointerMove(int pointer, float x, float y) {
+  auto it = pointerHolds_.find(pointer);
+  if (!scene_ || it == pointerHolds_.end()) return;
+  const Canvas canvas = Canvas::forScreen(width_, height_);
+  GameObject* held = scene_->findByName(it->second);
+  auto* rect = held ? held->getComponent<UiRect>() : nullptr;
+  // Sliding off a held button lets it go, as a finger leaving it on a phone.
+  if (!rect || !rect->rect(canvas).contains(toReference(canvas, x, y, height_))) {
+    queueButtonEvent(InputEvent::Kind::Cancel, it->second);
+    pointerHolds_.erase(it);
+  }
+}
+
+void Engine::pointerUp(int pointer, float, float) {
+  auto it = pointerHolds_.find(pointer);
+  if (it == pointerHolds_.end()) return;
+  queueButtonEvent(InputEvent::Kind::Release, it->second);
+  pointerHolds_.erase(it);
+}
+
+void Engine::bindKey(int scancode, std::string buttonName) { keyBindings_[scancode] = std::move(buttonName); }
+
+void Engine::keyDown(int scancode) {
+  if (replay_) return;
+  auto it = keyBindings_.find(scancode);
+  if (it == keyBindings_.end() || keyHolds_.count(scancode)) return;
+  GameObject* o = scene_ ? scene_->findByName(it->second) : nullptr;
+  if (!o || !o->activeInHierarchy()) return;
+  keyHolds_[scancode] = it->second;
+  queueButtonEvent(InputEvent::Kind::Press, it->second);
+}
+
+void Engine::keyUp(int scancode) {
+  auto it = keyHolds_.find(scancode);
+  if (it == keyHolds_.end()) return;
+  queueButtonEvent(InputEvent::Kind::Release, it->second);
+  keyHolds_.erase(it);
+}
+
+void Engine::queueButtonEvent(InputEvent::Kind kind, const std::string& buttonName, int value) {
+  queued_.push_back(InputEvent{kind, buttonName, value});
+}
+
+void Engine::applyEvent(const InputEvent& e) {
+  if (!scene_) return;
+  GameObject* o = scene_->findByName(e.control);
+  if (!o || o->isDestroyed() || !o->activeInHierarchy()) return;
+  if (e.kind == InputEvent::Kind::Pick) {
+    if (auto* d = o->getComponent<Dropdown>()) d->pick(e.value);
+    return;
+  }
+  auto* b = o->getComponent<Button>();
+  if (!b) return;
+  if (e.kind == InputEvent::Kind::Press)
+    b->press();
+  else
+    b->release(e.kind == InputEvent::Kind::Release);
+}
+
+void Engine::applyInput() {
+  const int64_t frame = time_.frameCount;
+  if (replay_) {
+    queued_.clear();
+    if (const auto* events = replay_->eventsAt(frame))
+      for (const InputEvent& e : *events) applyEvent(e);
+    return;
+  }
+  // Handlers may queue more events (the pilot does); those wait for the next frame.
+  std::vector<InputEvent> events;
+  events.swap(queued_);
+  for (const InputEvent& e : events) {
+    if (recorder_) recorder_->event(frame, e);
+    applyEvent(e);
+  }
+}
+
+// ---- The frame --------------------------------------------------------------------------------
+
+void Engine::runFrame(float realDelta) {
+  if (!scene_) return;
+  if (replay_)
+    if (auto dt = replay_->frameTime(time_.frameCount)) realDelta = *dt;
+  if (recorder_ && realDelta != Time::kFixedDelta) recorder_->frameTime(time_.frameCount, realDelta);
+
+  // Time for this frame: real time as measured, game time scaled.
+  time_.unscaledDeltaTime = realDelta;
+  time_.unscaledTime += realDelta;
+  time_.deltaTime = realDelta * time_.timeScale;
+  time_.time += time_.deltaTime;
+
+  if (beforeFrame) beforeFrame(*this);
+  applyInput();
+
+  Scene& s = *scene_;
+  s.startPending();
+  s.stepPhysics();
+  s.startPending();
+  s.frameSteps();
+  s.resumeRoutines();
+  s.advanceAnimation();
+  s.endOfFrame();
+  ++time_.frameCount;
+  if (pendingScene_ >= 0) switchScene();
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#pragma once
+// The engine: owns the clocks, the random generator, the profile store, sound, input and the
+// running scene, and runs one frame per call. It never blocks: a desktop driver, a browser's
+// animation frame or a phone's render callback calls runFrame.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/input_log.h"
+#include "engine/platform.h"
+#include "engine/time.h"
+
+namespace engine {
+
+class ProfileStore;
+class Renderer;
+class Scene;
+
+using SceneBuilder = std::function<void(Scene&)>;
+struct SceneEntry {
+  std::string name;
+  SceneBuilder build;
+};
+
+class Engine {
+ public:
+  struct Options {
+    bool headless = true;
+    int width = 1280;
+    int height = 720;
+    std::string profilePath;          // "": the platform's per-user data folder
+    std::optional<uint64_t> seed;     // none: seeded from the clock
+    std::string locale;               // "": ask the system
+    bool offline = false;
+    std::string recordPath;           // input log to write
+    std::string replayPath;           // input log to play back
+    bool audioDevice = false;         // open a sound device
+  };
+
+  Engine(Options options, std::vector<SceneEntry> scenes);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // Loads the first scene at once.
+  void start(int sceneIndex);
+  // One frame: input, physics, steps, sequences, animation, removals, scene change. `realDelta`
+  // is the real time since the last frame; headless runs pass exactly 1/60.
+  void runFrame(float realDelta);
+
+  // Loads scene `index` at the end of this frame (at once when no scene runs yet).
+  void loadScene(int index);
+  int activeSceneIndex() const;
+  Scene& scene() const { return *scene_; }
+  const std::vector<SceneEntry>& sceneTable() const { return scenes_; }
+
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  ProfileStore& profile() { return *profile_; }
+  Platform& platform() { return platform_; }
+  AudioSystem& audio() { return *audio_; }
+  const Options& options() const { return options_; }
+
+  void quit() { quit_ = true; }
+  bool quitRequested() const { return quit_; }
+
+  // Screen, in pixels. The interface and the camera fit follow it.
+  int screenWidth() const { return width_; }
+  int screenHeight() const { return height_; }
+  void setScreenSize(int width, int height);
+
+  // Input from the device, in screen pixels (y down). Turned into button events for the frame.
+  void pointerDown(int pointer, float x, float y);
+  void pointerMove(int pointer, float x, float y);
+  void pointerUp(int pointer, float x, float y);
+  void keyDown(int scancode);
+  void keyUp(int scancode);
+  // Keyboard keys that press an on-screen button of the running scene (cleared at each load).
+  void bindKey(int scancode, std::string buttonName);
+  // Presses, releases or clicks a button by its object's name, as a finger would.
+  void queueButtonEvent(InputEvent::Kind kind, const std::string& buttonName, int value = 0);
+  // Runs at the start of every frame, after input; the pilot plays through it.
+  std::function<void(Engine&)> beforeFrame;
+
+  // Drawing: attach a renderer (a window's, or an offscreen one for screenshots).
+  void setRenderer(std::unique_ptr<Renderer> renderer);
+  Renderer* renderer() const { return renderer_.get(); }
+  void draw();
+
+  bool replaying() const { return replay_.has_value(); }
+  bool replayFinished() const;
+
+ private:
+  void applyInput();
+  void applyEvent(const InputEvent& e);
+  void switchScene();
+  class UiPicker;
+
+  Options options_;
+  std::vector<SceneEntry> scenes_;
+  Time time_;
+  Random random_;
+  Platform platform_;
+  std::unique_ptr<ProfileStore> profile_;
+  std::unique_ptr<AudioSystem> audio_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<Scene> scene_;
+  int pendingScene_ = -1;
+  bool quit_ = false;
+  int width_, height_;
+
+  std::vector<InputEvent> queued_;
+  std::map<int, std::string> pointerHolds_;  // pointer → button it holds
+  std::map<int, std::string> keyHolds_;      // scancode → button it holds
+  std::map<int, std::string> keyBindings_;
+  std::optional<InputRecorder> recorder_;
+  std::optional<InputReplay> replay_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// The input log written by --record and read by --replay: plain text, one event a line.
+//
+//   seed 7
+//   120 press MoveLeft        frame 120: the control "MoveLeft" is pressed
+//   131 release MoveLeft      let go over the control (a click, for buttons that click)
+//   140 cancel Jump           let go after sliding off (no click)
+//   200 pick LanguagePicker 1 a dropdown entry is picked
+//   210 dt 0.0171             that frame's real time, when it was not exactly 1/60 s
+//
+// Lines starting with '#' are comments. Frames count from 0 at the start of the run.
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct InputEvent {
+  enum class Kind { Press, Release, Cancel, Pick };
+  Kind kind = Kind::Press;
+  std::string control;
+  int value = 0;
+};
+
+class InputRecorder {
+ public:
+  explicit InputRecorder(const std::string& path);
+  bool ok() const { return static_cast<bool>(out_); }
+  void seed(uint64_t seed);
+  void event(int64_t frame, const InputEvent& e);
+  void frameTime(int64_t frame, float dt);
+
+ private:
+  std::ofstream out_;
+};
+
+class InputReplay {
+ public:
+  // Reads the whole log; `error` names the first bad line when it cannot be read.
+  static std::optional<InputReplay> load(const std::string& path, std::string& error);
+  std::optional<uint64_t> seed() const { return seed_; }
+  const std::vector<InputEvent>* eventsAt(int64_t frame) const;
+  std::optional<float> frameTime(int64_t frame) const;
+  int64_t lastFrame() const { return last_; }
+
+ private:
+  std::optional<uint64_t> seed_;
+  std::map<int64_t, std::vector<InputEvent>> events_;
+  std::map<int64_t, float> times_;
+  int64_t last_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/math.h"
+
+namespace engine {
+
+namespace {
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+std::optional<Color> parseHexColor(std::string_view text) {
+  if (text.size() != 7 && text.size() != 9) return std::nullopt;
+  if (text[0] != '#') return std::nullopt;
+  int bytes[4] = {0, 0, 0, 255};
+  for (size_t i = 0; i + 1 < text.size(); i += 2) {
+    const int hi = hexDigit(text[i + 1]);
+    const int lo = hexDigit(text[i + 2]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    bytes[i / 2] = hi * 16 + lo;
+  }
+  return Color::rgb255(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+Vec3 eulerForward(Vec3 e) {
+  const double d = 3.14159265358979323846 / 180.0;
+  const double cx = std::cos(e.x * d), sx = std::sin(e.x * d);
+  const double cy = std::cos(e.y * d), sy = std::sin(e.y * d);
+  // Forward (0,0,1): Z leaves it alone; X turns it to (0, -sx, cx); Y then turns x and z.
+  const double y = -sx;
+  const double z = cx;
+  const double x = z * sy;
+  const double z2 = z * cy;
+  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z2)};
+}
+
+bool eulerFlipsX(Vec3 e) { return std::cos(e.y * kPi / 180.f) < 0.f; }
+bool eulerFlipsY(Vec3 e) { return std::cos(e.x * kPi / 180.f) < 0.f; }
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#include "game/scenes/build_helpers.h"
+
+namespace tandleberry::build {
+
+using namespace engine;
+
+GameObject& camera(Scene& scene, Vec3 position, float halfHeight) {
+  GameObject& o = scene.createObject("Main Camera");
+  o.setTag("MainCamera");
+  o.setLocalPosition(position);
+  o.addComponent<Camera>().orthographicSize = halfHeight;
+  return o;
+}
+
+GameObject& spriteObject(Scene& scene, const std::string& name, Sprite sprite, Vec3 position, int order,
+                         GameObject* parent) {
+  GameObject& o = scene.createObject(name, parent);
+  o.setLocalPosition(position);
+  o.addComponent<SpriteRenderer>(std::move(sprite), order);
+  return o;
+}
+
+GameObject& ui(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size, int layer) {
+  GameObject& o = scene.createObject(name, parent);
+  o.setLocalPosition({offset.x, offset.y, 0});
+  auto& r = o.addComponent<UiRect>(anchor, size);
+  r.layer = layer;
+  return o;
+}
+
+Image& image(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size, Sprite sprite,
+             int layer) {
+  return ui(scene, name, parent, anchor, offset, size, layer).addComponent<Image>(std::move(sprite));
+}
+
+Text& text(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
+           const std::string& value, float fontSize, Color color, int layer) {
+  auto& t = ui(scene, name, parent, anchor, offset, size, layer).addComponent<Text>(value, fontSize, color);
+  t.outline = fontSize >= 40 ? 4.0f : 2.0f;
+  return t;
+}
+
+Button& button(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
+               Sprite sprite, const std::string& label, float fontSize, int layer) {
+  GameObject& o = ui(scene, name, parent, anchor, offset, size, layer);
+  auto& img = o.addComponent<Image>(std::move(sprite));
+  if (!img.sprite) img.color = Color::rgb255(135, 100, 81);
+  img.preserveAspect = false;
+  auto& b = o.addComponent<Button>();
+  if (!label.empty()) {
+    auto& t = text(scene, name + "Label", &o, kCentre, {0, 0}, size, label, fontSize, Color::white(), layer);
+    t.outline = 3;
+  }
+  return b;
+}
+
+}  // namespace tandleberry::build

@@ -1,0 +1,187 @@
+// The desktop driver: reads the command line, sets SDL up, and runs the engine's frames — paced to
+// the target frame rate in a window, as fast as possible when headless.
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/assets.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "game/app/command_line.h"
+#include "game/scenes/scene_table.h"
+
+namespace {
+
+int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
+  int64_t frames = 0;
+  const int64_t limit = cl.frames.value_or(-1);
+  while (!engine.quitRequested()) {
+    if (limit >= 0 && frames >= limit) break;
+    if (limit < 0 && engine.replaying() && engine.replayFinished()) break;
+    engine.runFrame(engine::Time::kFixedDelta);
+    ++frames;
+  }
+  if (!cl.screenshot.empty()) {
+    engine.setRenderer(engine::Renderer::offscreen(cl.width, cl.height));
+    engine.draw();
+    if (!engine.renderer()->savePng(cl.screenshot)) {
+      std::fprintf(stderr, "tandleberry: cannot write the screenshot %s\n", cl.screenshot.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
+
+int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Window* window) {
+  engine.setRenderer(engine::Renderer::forWindow(window));
+  {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(engine.renderer()->sdl(), &w, &h);
+    engine.setScreenSize(w, h);
+  }
+  int64_t frames = 0;
+  const int64_t limit = cl.frames.value_or(-1);
+  bool paused = false;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!engine.quitRequested() && (limit < 0 || frames < limit)) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: engine.quit(); break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(engine.renderer()->sdl(), &w, &h);
+            engine.setScreenSize(w, h);
+          } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+            paused = true;
+          } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+            paused = false;
+          }
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.repeat) break;
+          if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
+            const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+          }
+          engine.keyDown(e.key.keysym.scancode);
+          break;
+        case SDL_KEYUP: engine.keyUp(e.key.keysym.scancode); break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            engine.pointerDown(0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            engine.pointerUp(0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which != SDL_TOUCH_MOUSEID)
+            engine.pointerMove(0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+          break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+          // Each finger is its own pointer, so two buttons can be held at once.
+          const int id = 1000 + static_cast<int>(e.tfinger.fingerId % 100000);
+          const float x = e.tfinger.x * static_cast<float>(engine.screenWidth());
+          const float y = e.tfinger.y * static_cast<float>(engine.screenHeight());
+          if (e.type == SDL_FINGERDOWN) engine.pointerDown(id, x, y);
+          if (e.type == SDL_FINGERUP) engine.pointerUp(id, x, y);
+          if (e.type == SDL_FINGERMOTION) engine.pointerMove(id, x, y);
+          break;
+        }
+        default: break;
+      }
+    }
+    if (paused) {
+      // Sent to the background: no frames, and game time does not run.
+      SDL_WaitEventTimeout(nullptr, 100);
+      last = SDL_GetPerformanceCounter();
+      continue;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    float dt = static_cast<float>(static_cast<double>(now - last) / tick);
+    last = now;
+    if (dt > 0.1f) dt = 0.1f;
+    if (dt <= 0.0f) dt = engine::Time::kFixedDelta;
+    engine.runFrame(engine.replaying() ? engine::Time::kFixedDelta : dt);
+    engine.draw();
+    ++frames;
+    // Sleep to the target frame rate; no busy waiting.
+    const double budget = 1.0 / std::max(1, engine.time().targetFrameRate);
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / tick;
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+  }
+  if (!cl.screenshot.empty() && !engine.renderer()->savePng(cl.screenshot)) {
+    std::fprintf(stderr, "tandleberry: cannot write the screenshot %s\n", cl.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string problem;
+  const auto cl = tandleberry::parseCommandLine(args, problem);
+  if (!cl) {
+    std::fprintf(stderr, "tandleberry: %s\n%s\n", problem.c_str(), tandleberry::usageText());
+    return 2;
+  }
+  SDL_Window* window = nullptr;
+  try {
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+      std::fprintf(stderr, "tandleberry: cannot start SDL: %s\n", SDL_GetError());
+      return 1;
+    }
+    if (!cl->headless) {
+      SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "tandleberry: cannot open a window (%s); try --headless\n", SDL_GetError());
+        return 1;
+      }
+      window = SDL_CreateWindow("Tandleberry", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cl->width, cl->height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      if (!window) {
+        std::fprintf(stderr, "tandleberry: cannot open a window (%s); try --headless\n", SDL_GetError());
+        return 1;
+      }
+    }
+    engine::Engine::Options options;
+    options.headless = cl->headless;
+    options.width = cl->width;
+    options.height = cl->height;
+    options.profilePath = cl->profile;
+    options.seed = cl->seed;
+    options.locale = cl->locale;
+    options.offline = cl->offline;
+    options.recordPath = cl->record;
+    options.replayPath = cl->replay;
+    options.audioDevice = !cl->headless;
+    int status = 0;
+    {
+      engine::Engine engine(options, tandleberry::sceneTable());
+      engine.start(cl->scene);
+      status = cl->headless ? runHeadless(engine, *cl) : runWindow(engine, *cl, window);
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+  } catch (const engine::AssetError& e) {
+    std::fprintf(stderr, "tandleberry: %s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tandleberry: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,248 @@
+// The engine's order of calls, time scale, templates, input and drawing, driven headless.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/physics.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "tests/support/test_engine.h"
+
+using namespace engine;
+using testing_support::engineWithScene;
+
+namespace {
+
+std::vector<std::string>* journal = nullptr;
+
+// Writes each step it receives into the journal.
+class Recorder : public Behaviour {
+ public:
+  std::string label;
+  void onCreate() override { journal->push_back(label + ".create"); }
+  void onStart() override { journal->push_back(label + ".start"); }
+  void onFrame() override { journal->push_back(label + ".frame"); }
+  void onTriggerEnter(GameObject& other) override { journal->push_back(label + ".contact:" + other.tag()); }
+};
+
+// Spawns a copy of its template on its first frame and looks the copy up by tag at once.
+class Spawner : public Behaviour {
+ public:
+  Ref<GameObject> original;
+  bool foundSameFrame = false;
+  void onFrame() override {
+    if (time().frameCount != 0) return;
+    journal->push_back("spawner.spawn");
+    instantiate(*original, {0, 0, 0});
+    journal->push_back("spawner.spawned");
+    foundSameFrame = findWithTag("Spawned") != nullptr;
+  }
+};
+
+struct Journal {
+  Journal() { journal = &lines; }
+  ~Journal() { journal = nullptr; }
+  std::vector<std::string> lines;
+  int indexOf(const std::string& s) const {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i] == s) return static_cast<int>(i);
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST(EngineOrder, FirstStepsBeforeSecondStepsAndSpawnedObjectsCreatedInsideTheSpawningCall) {
+  Journal j;
+  Spawner* spawner = nullptr;
+  auto t = engineWithScene([&](Scene& s) {
+    for (const char* name : {"a", "b"}) s.createObject(name).addComponent<Recorder>().label = name;
+    GameObject& templ = s.createObject("template");
+    templ.setActive(false);
+    templ.setTag("Spawned");
+    templ.addComponent<Recorder>().label = "copy";
+    spawner = &s.createObject("spawner").addComponent<Spawner>();
+    spawner->original = &templ;
+  });
+  t->frames(2);
+  // Both first steps come before either second step; the template itself never runs.
+  EXPECT_LT(j.indexOf("a.create"), j.indexOf("a.start"));
+  EXPECT_LT(j.indexOf("b.create"), j.indexOf("a.start"));
+  EXPECT_LT(j.indexOf("a.create"), j.indexOf("b.start"));
+  EXPECT_EQ(std::count(j.lines.begin(), j.lines.end(), "copy.create"), 1);
+  // The copy's first step runs inside the spawning call, its second before its first frame step.
+  EXPECT_EQ(j.indexOf("copy.create"), j.indexOf("spawner.spawn") + 1);
+  EXPECT_LT(j.indexOf("copy.create"), j.indexOf("spawner.spawned"));
+  EXPECT_LT(j.indexOf("copy.start"), j.indexOf("copy.frame"));
+  EXPECT_TRUE(spawner->foundSameFrame);
+}
+
+TEST(EngineOrder, RemovalTakesEffectAtTheEndOfTheFrameAndTheObjectIsFoundUntilThen) {
+  struct Remover : Behaviour {
+    bool foundAfterRemoval = false;
+    void onFrame() override {
+      if (time().frameCount != 0) return;
+      GameObject* victim = findWithTag("Victim");
+      destroy(*victim);
+      foundAfterRemoval = findWithTag("Victim") == victim;
+    }
+  };
+  Remover* remover = nullptr;
+  GameObject* victim = nullptr;
+  auto t = engineWithScene([&](Scene& s) {
+    victim = &s.createObject("victim");
+    victim->setTag("Victim");
+    remover = &s.createObject("remover").addComponent<Remover>();
+  });
+  t->frames(1);
+  EXPECT_TRUE(remover->foundAfterRemoval);
+  EXPECT_TRUE(victim->isDestroyed());
+  EXPECT_EQ((*t)->scene().findWithTag("Victim"), nullptr);
+}
+
+TEST(EngineOrder, ContactsOfThePhysicsStepComeBeforeFrameSteps) {
+  Journal j;
+  auto t = engineWithScene([&](Scene& s) {
+    GameObject& area = s.createObject("area");
+    area.setTag("Area");
+    area.addComponent<Collider>(Collider::box({2, 2}, {}, true));
+    area.addComponent<Recorder>().label = "area";
+    GameObject& ball = s.createObject("ball");
+    ball.setTag("Ball");
+    ball.setLocalPosition({0, 0.5f, 0});
+    ball.addComponent<Body>().setGravityScale(0);
+    ball.addComponent<Collider>(Collider::circle(0.2f));
+  });
+  t->frames(1);
+  const int contact = j.indexOf("area.contact:Ball");
+  ASSERT_GE(contact, 0);
+  EXPECT_LT(contact, j.indexOf("area.frame"));
+}
+
+TEST(EngineTime, TimeScaleZeroFreezesWaitsAndTheFixedClockWhileFrameStepsRun) {
+  struct Waiter : Behaviour {
+    int frames = 0;
+    bool waited = false;
+    void onStart() override { startRoutine(run()); }
+    void onFrame() override { ++frames; }
+    Routine run() {
+      co_await wait(0.5f);
+      waited = true;
+    }
+  };
+  Waiter* w = nullptr;
+  auto t = engineWithScene([&](Scene& s) { w = &s.createObject("w").addComponent<Waiter>(); });
+  (*t)->time().timeScale = 0;
+  t->frames(120);
+  EXPECT_EQ(w->frames, 120);
+  EXPECT_FALSE(w->waited);
+  EXPECT_EQ((*t)->time().fixedTime, 0.0);
+  EXPECT_EQ((*t)->time().time, 0.0);
+  (*t)->time().timeScale = 1;
+  t->frames(29);
+  EXPECT_FALSE(w->waited);
+  t->frames(2);
+  EXPECT_TRUE(w->waited);
+  EXPECT_NEAR((*t)->time().fixedTime, 31.0 / 60.0, 1e-6);
+}
+
+namespace {
+class Fruit : public Behaviour {
+ public:
+  int platform = 0;
+  Ref<GameObject> self;        // the fruit's own root
+  Ref<GameObject> leaf;        // a child of the fruit
+  Ref<SpriteRenderer> leafPicture;
+  Ref<GameObject> outside;     // an object outside the template
+};
+}  // namespace
+
+TEST(EngineTemplates, CopiesCarryWrittenValuesAndPointIntoThemselves) {
+  GameObject* templ = nullptr;
+  GameObject* world = nullptr;
+  auto t = engineWithScene([&](Scene& s) {
+    world = &s.createObject("world");
+    templ = &s.createObject("fruit");
+    templ->setActive(false);
+    GameObject& leaf = s.createObject("leaf", templ);
+    auto& pic = leaf.addComponent<SpriteRenderer>();
+    auto& f = templ->addComponent<Fruit>();
+    f.self = templ;
+    f.leaf = &leaf;
+    f.leafPicture = &pic;
+    f.outside = world;
+  });
+  Scene& s = (*t)->scene();
+  templ->getComponent<Fruit>()->platform = 7;  // written just before the copy is made
+  GameObject& copy = s.instantiate(*templ, {1, 2, 0});
+  auto* f = copy.getComponent<Fruit>();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->platform, 7);
+  EXPECT_EQ(f->self.get(), &copy);
+  ASSERT_EQ(copy.children().size(), 1u);
+  EXPECT_EQ(f->leaf.get(), copy.children()[0]);
+  EXPECT_EQ(f->leafPicture.get(), copy.children()[0]->getComponent<SpriteRenderer>());
+  EXPECT_EQ(f->outside.get(), world);
+  EXPECT_TRUE(copy.activeSelf());
+  EXPECT_FALSE(templ->activeSelf());
+  EXPECT_EQ(copy.position(), (Vec3{1, 2, 0}));
+}
+
+TEST(EngineInput, TwoButtonsHeldAtOnceAndAPressSlidingOffReleases) {
+  std::vector<std::string> events;
+  auto t = engineWithScene([&](Scene& s) {
+    for (const char* name : {"Left", "Jump"}) {
+      GameObject& o = s.createObject(name);
+      o.addComponent<UiRect>(Vec2{std::string(name) == "Left" ? 0.1f : 0.9f, 0.1f}, Vec2{200, 200});
+      auto& b = o.addComponent<Button>();
+      const std::string n = name;
+      b.onPress.push_back([&events, n] { events.push_back(n + " down"); });
+      b.onRelease.push_back([&events, n] { events.push_back(n + " up"); });
+      b.onClick.push_back([&events, n] { events.push_back(n + " click"); });
+    }
+  });
+  Engine& e = **t;
+  // 1280×720: Left's centre is at (128, 648), Jump's at (1152, 648).
+  e.pointerDown(1, 128, 648);
+  e.pointerDown(2, 1152, 648);
+  t->frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"Left down", "Jump down"}));
+  e.pointerMove(1, 600, 300);  // slides off Left: released without a click
+  t->frames(1);
+  e.pointerUp(2, 1152, 648);  // Jump let go over itself: released and clicked
+  t->frames(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"Left down", "Jump down", "Left up", "Jump up", "Jump click"}));
+}
+
+TEST(EngineDrawing, HeadlessScreenshotShowsTheScene) {
+  auto t = engineWithScene([&](Scene& s) {
+    s.createObject("camera").addComponent<Camera>().orthographicSize = 4;
+    GameObject& box = s.createObject("box");
+    box.addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{600, 400});
+    box.addComponent<Image>().color = Color::rgb255(229, 57, 53);
+    GameObject& label = s.createObject("label");
+    label.addComponent<UiRect>(Vec2{0.5f, 0.9f}, Vec2{800, 120});
+    label.addComponent<Text>("¡Sí! ¿Qué? ∞", 64);
+  });
+  t->frames(1);
+  (*t)->setRenderer(Renderer::offscreen(320, 180));
+  (*t)->setScreenSize(320, 180);
+  (*t)->draw();
+  const std::string png = t->dir + "/shot.png";
+  ASSERT_TRUE((*t)->renderer()->savePng(png));
+  // Read back the centre pixel from the renderer's target: the red box.
+  SDL_Rect centre{160, 90, 1, 1};
+  Uint32 pixel = 0;
+  ASSERT_EQ(SDL_RenderReadPixels((*t)->renderer()->sdl(), &centre, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+  EXPECT_EQ((pixel >> 16) & 0xFF, 229u);
+  EXPECT_EQ(pixel & 0xFF, 53u);
+  EXPECT_GT(std::filesystem::file_size(png), 500u);
+}

@@ -1,0 +1,43 @@
+#include "tests/support/test_engine.h"
+
+#include <atomic>
+#include <unistd.h>
+
+namespace testing_support {
+
+std::string temporaryDirectory() {
+  static std::atomic<int> counter{0};
+  auto dir = std::filesystem::temp_directory_path() /
+             ("tandleberry-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+TestEngine::TestEngine(std::vector<engine::SceneEntry> scenes, uint64_t seed, std::string profile, int width, int height)
+    : dir(temporaryDirectory()) {
+  engine::Engine::Options o;
+  o.headless = true;
+  o.seed = seed;
+  o.width = width;
+  o.height = height;
+  o.profilePath = profile.empty() ? dir + "/profile.db" : profile;
+  engine = std::make_unique<engine::Engine>(o, std::move(scenes));
+}
+
+TestEngine::~TestEngine() {
+  engine.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+void TestEngine::frames(int n) {
+  for (int i = 0; i < n; ++i) engine->runFrame(engine::Time::kFixedDelta);
+}
+
+std::unique_ptr<TestEngine> engineWithScene(std::function<void(engine::Scene&)> build, uint64_t seed) {
+  auto t = std::make_unique<TestEngine>(std::vector<engine::SceneEntry>{{"test", std::move(build)}}, seed);
+  t->engine->start(0);
+  return t;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,31 @@
+#pragma once
+// A headless engine for tests: a throwaway profile, a fixed seed, and scenes given as functions.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+
+namespace testing_support {
+
+std::string temporaryDirectory();
+
+struct TestEngine {
+  explicit TestEngine(std::vector<engine::SceneEntry> scenes, uint64_t seed = 1, std::string profile = "",
+                      int width = 1280, int height = 720);
+  ~TestEngine();
+  engine::Engine& operator*() { return *engine; }
+  engine::Engine* operator->() { return engine.get(); }
+  void frames(int n);
+  std::string dir;
+  std::unique_ptr<engine::Engine> engine;
+};
+
+// One scene built by `build`, started at once.
+std::unique_ptr<TestEngine> engineWithScene(std::function<void(engine::Scene&)> build, uint64_t seed = 1);
+
+}  // namespace testing_support
