@@ -1,0 +1,29 @@
+#include "game/hazards/CameraShake.h"
+
+#include "engine/platform.h"
+#include "engine/time.h"
+#include "game/hazards/GOMenu.h"
+
+namespace tandleberry {
+
+void CameraShake::onCreate() {
+  if (!camTransform) camTransform = &gameObject();
+  if (engine::GameObject* o = findWithTag("GoMenuPanel")) gom = o->getComponent<GOMenu>();
+}
+
+void CameraShake::onEnable() {
+  if (camTransform) originalPos = camTransform->localPosition();
+}
+
+void CameraShake::onFrame() {
+  if (!gom || !gom->shake || !camTransform) return;
+  if (shakeDuration > 0) {
+    camTransform->setLocalPosition(originalPos + random().insideUnitSphere() * shakeAmount);
+    shakeDuration -= time().deltaTime * decreaseFactor;
+  } else {
+    shakeDuration = 0;
+    camTransform->setLocalPosition(originalPos);
+  }
+}
+
+}  // namespace tandleberry

@@ -1,0 +1,131 @@
+#include "game/hazards/GOMenu.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/profile_store.h"
+#include "game/gameplay/Player.h"
+#include "game/gameplay/Scoree.h"
+#include "game/hazards/myTimer.h"
+#include "game/profile/SaveData.h"
+
+namespace tandleberry {
+
+namespace {
+constexpr float kResultsDelaySeconds = 2.0f;
+constexpr int kGameOversPerInterstitial = 2;  // an interstitial once the counter passes this
+constexpr int kGameOversBeforeRateUs = 20;
+
+void setText(const engine::Ref<engine::Text>& text, int value) {
+  if (text) text->text = std::to_string(value);
+}
+}  // namespace
+
+void GOMenu::onStart() {
+  if (engine::GameObject* o = findWithTag("SaveData")) SD = o->getComponent<SaveData>();
+  if (engine::GameObject* o = findWithTag("Score")) score = o->getComponent<Scoree>();
+  if (engine::GameObject* o = findWithTag("Player")) player = o->getComponent<Player>();
+  if (engine::GameObject* o = findWithTag("Timer")) timer = o->getComponent<myTimer>();
+  // The advertising controller is looked up here, by its type, once it exists.
+}
+
+void GOMenu::GameOver() {
+  // Two enemies, or an enemy and the fall-out area, can end the same game in one frame: the first
+  // call ends it, later ones change nothing.
+  if (over_) return;
+  over_ = true;
+
+  // The removal waits for the end of the frame, so the character's place can still be read.
+  engine::GameObject* character = player ? &player->gameObject() : playerGObj.get();
+  if (playerGObj) destroy(*playerGObj);
+  if (deadP) {
+    const engine::Vec3 at = character ? character->position() : engine::Vec3{};
+    instantiate(*deadP, {at.x, at.y, 0});
+  }
+  shake = true;
+  startRoutine(Wait());
+
+  auto& store = profile();
+  store.SetInt("ShowGoAd", store.GetInt("ShowGoAd") + 1);
+  if (store.GetInt("ShowGoAd") > kGameOversPerInterstitial) {
+    store.SetInt("ShowGoAd", 0);
+    // The advertising controller's ShowInterstitialAd is called here once it exists.
+  }
+
+  // The rate-us prompt is looked up here, by its type, once it exists.
+  if (store.GetString("rated") != "true" && store.GetInt("rateUs") >= kGameOversBeforeRateUs) {
+    store.SetInt("rateUs", 0);
+    // The rate-us prompt's ShowRateUs is called here once it exists.
+  }
+}
+
+engine::Routine GOMenu::Wait() {
+  co_await wait(kResultsDelaySeconds);
+  Game_Over();
+}
+
+void GOMenu::saveHighScore(int value) {
+  if (SD)
+    SD->SaveHighScore(value);
+  else
+    profile().SetInt("HighScore", value);
+}
+
+void GOMenu::saveTimer(const std::string& value) {
+  if (SD)
+    SD->SaveTimer(value);
+  else
+    profile().SetString("Timer", value);
+}
+
+void GOMenu::Game_Over() {
+  auto& store = profile();
+  const int points = score ? score->GetScore() : 0;
+
+  if (gomenu) gomenu->setActive(true);
+  setText(scoreText, points);
+  setText(normalNumText, asNormal);
+  setText(rareNumText, asRare);
+  setText(mRareNumText, asMRare);
+  setText(uRareNumText, asURare);
+
+  // Coins earned equal the score; gems earned equal the legendary fruits collected.
+  setText(Coins, points);
+  store.SetInt("Coins", (store.HasKey("Coins") ? store.GetInt("Coins") : 0) + points);
+  int gems = store.HasKey("Gems") ? store.GetInt("Gems") : 0;
+  if (asURare >= 1) {
+    setText(Gems, asURare);
+    gems += asURare;
+  }
+  store.SetInt("Gems", gems);
+
+  if (timer) {
+    timer->SetTActive(false);
+    if (timeNT) timeNT->text = timer->getResult();
+  }
+
+  // The panel shows the best score from before this game.
+  if (store.HasKey("HighScore"))
+    setText(hScoreText, store.GetInt("HighScore"));
+  else
+    saveHighScore(0);
+  if (points > store.GetInt("HighScore")) {
+    saveHighScore(points);
+    if (timer) saveTimer(timer->getResult());
+  }
+
+  engine().time().timeScale = 0;
+}
+
+void GOMenu::PlayAgain() {
+  engine().loadScene(1);
+  engine().time().timeScale = 1;
+  profile().SetInt("rateUs", profile().GetInt("rateUs") + 1);
+}
+
+void GOMenu::BackToMainMenu() {
+  engine().loadScene(0);
+  profile().SetInt("rateUs", profile().GetInt("rateUs") + 1);
+}
+
+}  // namespace tandleberry

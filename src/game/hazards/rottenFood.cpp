@@ -1,0 +1,62 @@
+#include "game/hazards/rottenFood.h"
+
+#include <algorithm>
+
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "game/gameplay/FoodSpawn.h"
+#include "game/hazards/DecreaseChance.h"
+#include "game/hazards/Power.h"
+#include "game/menus/AudioManager.h"
+
+namespace tandleberry {
+
+namespace {
+constexpr int kRotSeconds = 31;
+}
+
+void rottenFood::onStart() {
+  if (engine::GameObject* o = findWithTag("FoodSpawn")) foodSp = o->getComponent<FoodSpawn>();
+  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
+  if (engine::GameObject* o = findWithTag("deC")) dc = o->getComponent<DecreaseChance>();
+  if (auto* p = scene().findObjectOfType<Power>()) power = p;
+}
+
+// A fruit already given back waits only for its removal at the end of the frame; it must not
+// give its place back a second time nor cost another chance.
+bool rottenFood::usedUp() const { return rottenF && rottenF->isPendingRemoval(); }
+
+void rottenFood::useUp() {
+  sumP();
+  if (rottenF) destroy(*rottenF);
+}
+
+void rottenFood::onFrame() {
+  if (usedUp()) return;
+  secondsDes += time().deltaTime;
+  if (static_cast<int>(secondsDes) == kRotSeconds) {
+    useUp();
+    secondsDes = 0;
+  }
+}
+
+void rottenFood::onTriggerEnter(engine::GameObject& other) {
+  if (other.tag() != "Player" || usedUp()) return;
+  if (power && power->healing) return;
+  if (AudioM) AudioM->PlayToxic();
+  if (!dc) return;
+  dc->Infected();
+  if (dc->GetEatenR()) {
+    useUp();
+    dc->SetEatenR(false);
+  }
+}
+
+void rottenFood::sumP() {
+  if (!foodSp) return;
+  if (int* capacity = foodSp->capacityOf(platform)) *capacity += 1;
+  if (bool* full = foodSp->fullFlagOf(platform)) *full = false;
+  std::erase_if(foodSp->InstRotten, [this](float x) { return Rem(x); });
+}
+
+}  // namespace tandleberry

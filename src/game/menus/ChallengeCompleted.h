@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/coroutine.h"
+#include "engine/object.h"
+#include "engine/ui.h"
+
+namespace tandleberry {
+
+// Records a challenge met in play ("reto1".."reto8" := "done") and shows the completion popup
+// with the challenge's text for 3.5 s. A challenge already met is ignored.
+class ChallengeCompleted : public engine::Behaviour {
+ public:
+  engine::Ref<engine::GameObject> wPanel;
+  engine::Ref<engine::GameObject> wPanel2;
+  engine::Ref<engine::Text> rText;
+  engine::Ref<engine::Text> Text2;
+  engine::Ref<engine::Image> check;
+  engine::Ref<engine::Animator> anim;  // states "invoke2" and "invokeEnd"
+  std::string lang;
+
+  void onStart() override;
+
+  void ShowPanel(const std::string& reto);
+
+  // The popup's timeline: Show3 starts Show2, which starts Show, all in the same frame.
+  engine::Routine Show3();
+  engine::Routine Show2();
+  engine::Routine Show();
+
+ private:
+  void showDetails(bool shown);
+  void showPanels(bool shown);
+};
+
+}  // namespace tandleberry
