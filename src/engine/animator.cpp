@@ -106,7 +106,11 @@ void Animator::advance(float dt) {
   for (const AnimTransition& tr : transitions_) {
     const std::string& now = currentStateName();
     if (!tr.from.empty() && tr.from != now) continue;
-    if (tr.from.empty() && tr.to == now) continue;
+    if (tr.from.empty() && tr.to == now) {
+      // Already there: the trigger is used up rather than left to fire later.
+      if (!tr.trigger.empty()) ResetTrigger(tr.trigger);
+      continue;
+    }
     if (!tr.trigger.empty() && !isTriggerSet(tr.trigger)) continue;
     if (!tr.flag.empty() && GetBool(tr.flag) != tr.flagValue) continue;
     if (tr.atEnd && time_ < states_[static_cast<size_t>(current_)].length) continue;

@@ -9,7 +9,8 @@ const std::string* SpriteRenderer::currentFrame() const {
   if (!sprite || sprite->frames.empty()) return nullptr;
   const size_t n = sprite->frames.size();
   if (n == 1) return &sprite->frames[0];
-  const auto index = static_cast<size_t>(clock_ * sprite->framesPerSecond) % n;
+  auto index = static_cast<size_t>(clock_ * sprite->framesPerSecond);
+  index = loopCycle ? index % n : std::min(index, n - 1);
   return &sprite->frames[index];
 }
 
@@ -18,7 +19,7 @@ void SpriteRenderer::advance(float deltaTime) {
     clock_ += deltaTime;
     // Keep the clock small so a long game does not lose float precision.
     const float cycle = static_cast<float>(sprite->frames.size()) / sprite->framesPerSecond;
-    if (clock_ > cycle * 64) clock_ = std::fmod(clock_, cycle);
+    if (clock_ > cycle * 64) clock_ = loopCycle ? std::fmod(clock_, cycle) : cycle;
   }
 }
 
@@ -65,7 +66,7 @@ void ParticleSystem::emitOne() {
   const float cs = std::cos(spread), sn = std::sin(spread);
   const Vec2 d{dir.x * cs - dir.y * sn, dir.x * sn + dir.y * cs};
   const float speed = uniform(settings.speedMin, settings.speedMax);
-  const Vec3 origin = gameObject().position();
+  const Vec3 origin = settings.screenSpace ? Vec3{} : gameObject().position();
   Particle p;
   p.position = {origin.x + uniform(-0.5f, 0.5f) * settings.emitBox.x, origin.y + uniform(-0.5f, 0.5f) * settings.emitBox.y};
   p.velocity = d * speed;

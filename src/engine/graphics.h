@@ -20,6 +20,7 @@ class SpriteRenderer : public Component {
   int sortingOrder = 0;
   Vec2 offset{};      // local offset of the picture from the object's position
   bool flipX = false; // mirrored on top of what the rotation does
+  bool loopCycle = true;  // false: a cycle of pictures plays once and holds its last picture
 
   // The picture of a cycle shown now (frame clocks run on game time).
   const std::string* currentFrame() const;
@@ -58,6 +59,9 @@ struct ParticleSettings {
   int maxParticles = 64;
   int sortingOrder = 0;
   bool playOnCreate = false;
+  // Drawn with the interface: positions, speeds and the sprite's size are in reference pixels,
+  // relative to the centre of the object's interface rectangle.
+  bool screenSpace = false;
 };
 
 class ParticleSystem : public Component {

@@ -124,6 +124,9 @@ class PhysicsWorld::Listener : public b2ContactListener {
 PhysicsWorld::PhysicsWorld(Vec2 gravity)
     : world_(std::make_unique<b2World>(b2Vec2{gravity.x, gravity.y})), listener_(std::make_unique<Listener>(*this)) {
   world_->SetContactListener(listener_.get());
+  // Bodies never sleep: walking moves them by position, and a resting enemy must still meet the
+  // power's strike area sweeping past.
+  world_->SetAllowSleeping(false);
   began_.reserve(64);
 }
 

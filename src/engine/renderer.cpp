@@ -165,7 +165,8 @@ void Renderer::drawWorld(Scene& scene) {
   }
   for (ParticleSystem* p : scene.particleSystems()) {
     ++sequence;
-    if (!p->gameObject().activeInHierarchy() || p->particles().empty() || !p->settings.sprite) continue;
+    if (!p->gameObject().activeInHierarchy() || p->particles().empty() || !p->settings.sprite || p->settings.screenSpace)
+      continue;
     drawables_.push_back({p->settings.sortingOrder, sequence, 1, p});
   }
   std::stable_sort(drawables_.begin(), drawables_.end(), [](const Drawable& a, const Drawable& b) {
@@ -197,36 +198,41 @@ void Renderer::drawWorld(Scene& scene) {
       SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -angle * 180.0f / kPi, nullptr, static_cast<SDL_RendererFlip>(flip));
     } else {
       auto* p = static_cast<ParticleSystem*>(d.item);
-      const ParticleSettings& st = p->settings;
-      const float alpha = p->gameObject().inheritedAlpha();
-      const float baseW = st.sprite->size.x * ppu, baseH = st.sprite->size.y * ppu;
-      SDL_Texture* t = picture(st.sprite->frames[0], static_cast<int>(baseW * std::max(st.sizeStart, st.sizeEnd)),
-                               static_cast<int>(baseH * std::max(st.sizeStart, st.sizeEnd)));
-      if (!t) continue;
-      for (const ParticleSystem::Particle& q : p->particles()) {
-        const float k = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
-        const float size = st.sizeStart + (st.sizeEnd - st.sizeStart) * k;
-        const Color col{st.colorStart.r + (st.colorEnd.r - st.colorStart.r) * k,
-                        st.colorStart.g + (st.colorEnd.g - st.colorStart.g) * k,
-                        st.colorStart.b + (st.colorEnd.b - st.colorStart.b) * k,
-                        st.colorStart.a + (st.colorEnd.a - st.colorStart.a) * k};
-        const Vec2 c = toScreen(q.position);
-        const float w = baseW * size, h = baseH * size;
-        const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-        SDL_SetTextureColorMod(t, byte(col.r), byte(col.g), byte(col.b));
-        SDL_SetTextureAlphaMod(t, byte(col.a * alpha));
-        SDL_RenderCopyExF(renderer_, t, nullptr, &dst, q.rotation, nullptr, SDL_FLIP_NONE);
-      }
+      drawParticles(*p, ppu, Vec2{W * 0.5f - camPos.x * ppu, H * 0.5f + camPos.y * ppu});
     }
+  }
+}
+
+void Renderer::drawParticles(const ParticleSystem& p, float ppu, Vec2 origin) {
+  const ParticleSettings& st = p.settings;
+  const float alpha = p.gameObject().inheritedAlpha();
+  const float baseW = st.sprite->size.x * ppu, baseH = st.sprite->size.y * ppu;
+  SDL_Texture* t = picture(st.sprite->frames[0], static_cast<int>(baseW * std::max(st.sizeStart, st.sizeEnd)),
+                           static_cast<int>(baseH * std::max(st.sizeStart, st.sizeEnd)));
+  if (!t) return;
+  for (const ParticleSystem::Particle& q : p.particles()) {
+    const float k = q.life > 0 ? std::clamp(q.age / q.life, 0.0f, 1.0f) : 1.0f;
+    const float size = st.sizeStart + (st.sizeEnd - st.sizeStart) * k;
+    const Color col{st.colorStart.r + (st.colorEnd.r - st.colorStart.r) * k,
+                    st.colorStart.g + (st.colorEnd.g - st.colorStart.g) * k,
+                    st.colorStart.b + (st.colorEnd.b - st.colorStart.b) * k,
+                    st.colorStart.a + (st.colorEnd.a - st.colorStart.a) * k};
+    // y grows upwards in the world and in reference units, downwards on screen.
+    const Vec2 c{origin.x + q.position.x * ppu, origin.y - q.position.y * ppu};
+    const float w = baseW * size, h = baseH * size;
+    const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    SDL_SetTextureColorMod(t, byte(col.r), byte(col.g), byte(col.b));
+    SDL_SetTextureAlphaMod(t, byte(col.a * alpha));
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, q.rotation, nullptr, SDL_FLIP_NONE);
   }
 }
 
 void Renderer::drawInterface(Scene& scene) {
   const int W = width(), H = height();
   const Canvas canvas = Canvas::forScreen(W, H);
-  std::vector<UiRect*> order(scene.uiElements().begin(), scene.uiElements().end());
-  std::stable_sort(order.begin(), order.end(), [](const UiRect* a, const UiRect* b) { return a->layer < b->layer; });
-  for (UiRect* r : order) {
+  uiOrder_.assign(scene.uiElements().begin(), scene.uiElements().end());
+  std::stable_sort(uiOrder_.begin(), uiOrder_.end(), [](const UiRect* a, const UiRect* b) { return a->layer < b->layer; });
+  for (UiRect* r : uiOrder_) {
     if (!r->isActiveAndEnabled()) continue;
     GameObject& o = r->gameObject();
     float scale = 1.0f;
@@ -267,6 +273,8 @@ void Renderer::drawInterface(Scene& scene) {
     }
     if (auto* text = o.getComponent<Text>(); text && text->enabled() && !text->text.empty())
       drawText(*text, x, y, w, h, canvas.scale * scale, alpha);
+    if (auto* p = o.getComponent<ParticleSystem>(); p && p->settings.screenSpace && p->settings.sprite)
+      drawParticles(*p, canvas.scale, Vec2{x + w * 0.5f, y + h * 0.5f});
   }
 }
 

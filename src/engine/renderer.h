@@ -20,8 +20,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class ParticleSystem;
 class Scene;
 class Text;
+class UiRect;
 
 class Renderer {
  public:
@@ -47,6 +49,7 @@ class Renderer {
   Renderer(SDL_Renderer* r, SDL_Surface* target, SDL_Window* window);
   void drawWorld(Scene& scene);
   void drawInterface(Scene& scene);
+  void drawParticles(const ParticleSystem& particles, float pixelsPerUnit, Vec2 origin);
   void drawText(const Text& text, float x, float y, float w, float h, float scale, float alpha);
   TTF_Font* font(int pixels, int outline);
 
@@ -73,6 +76,7 @@ class Renderer {
     void* item;
   };
   std::vector<Drawable> drawables_;
+  std::vector<UiRect*> uiOrder_;
 };
 
 }  // namespace engine

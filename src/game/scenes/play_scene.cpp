@@ -1,17 +1,475 @@
+// The play scene: the field, the character, the spawners, the hazards, the interface and the
+// sound sources, with every value the behaviours are tuned by.
+
+#include <SDL_scancode.h>
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/physics.h"
 #include "game/common/AppSet.h"
+#include "game/common/Floater.h"
 #include "game/common/OrthographicSize.h"
+#include "game/gameplay/BackPackLimits.h"
+#include "game/gameplay/Food.h"
+#include "game/gameplay/FoodSpawn.h"
+#include "game/gameplay/Jump.h"
+#include "game/gameplay/Load.h"
+#include "game/gameplay/Player.h"
+#include "game/gameplay/Scoree.h"
+#include "game/hazards/CameraShake.h"
+#include "game/hazards/CountDown.h"
+#include "game/hazards/DecreaseChance.h"
+#include "game/hazards/EnemySpawn.h"
+#include "game/hazards/GOMenu.h"
+#include "game/hazards/Power.h"
+#include "game/hazards/end.h"
+#include "game/hazards/myTimer.h"
+#include "game/hazards/nme.h"
+#include "game/hazards/rottenFood.h"
+#include "game/menus/AudioManager.h"
+#include "game/menus/ChallengeCompleted.h"
+#include "game/profile/SaveData.h"
 #include "game/scenes/build_helpers.h"
+#include "game/scenes/play_layout.h"
+#include "game/scenes/play_parts.h"
 #include "game/scenes/scene_table.h"
 
 namespace tandleberry {
 
-void buildPlayScene(engine::Scene& scene) {
-  using namespace engine;
-  GameObject& cam = build::camera(scene, {0, -0.2f, -10}, 4.0f);
-  cam.addComponent<AppSet>();
-  GameObject& rink = build::spriteObject(scene, "rink", sprite("rink", {14.2222f, 8.0f}), {0, -0.2f, 0}, -100);
-  cam.addComponent<OrthographicSize>().rink = rink.getComponent<SpriteRenderer>();
+using namespace engine;
+namespace L = layout;
+
+namespace {
+
+// Sorting orders of the world, back to front.
+constexpr int kOrderField = -100;
+constexpr int kOrderDecoration = -50;
+constexpr int kOrderFruit = 5;
+constexpr int kOrderEnemy = 8;
+constexpr int kOrderHero = 10;
+constexpr int kOrderEffects = 20;
+
+const Color kLight = Color::rgb255(255, 248, 231);
+const Color kGold = Color::rgb255(255, 224, 130);
+
+AnimState scaleState(const std::string& name, float length, bool loop, std::vector<AnimKey> sx, std::vector<AnimKey> sy,
+                     Ref<GameObject> target = {}) {
+  AnimState s;
+  s.name = name;
+  s.length = length;
+  s.loop = loop;
+  if (!sx.empty()) s.tracks.push_back({AnimProperty::ScaleX, std::move(sx), target});
+  if (!sy.empty()) s.tracks.push_back({AnimProperty::ScaleY, std::move(sy), target});
+  return s;
+}
+
+ParticleSettings dustSettings(const std::string& picture, Color tint) {
+  ParticleSettings p;
+  p.sprite = sprite(picture, {0.3f, 0.3f});
+  p.rate = 18;
+  p.lifetimeMin = 0.35f;
+  p.lifetimeMax = 0.6f;
+  p.speedMin = 0.6f;
+  p.speedMax = 1.2f;
+  p.spreadDegrees = 25;
+  p.gravity = {0, 0.6f};
+  p.sizeStart = 0.7f;
+  p.sizeEnd = 1.5f;
+  p.colorStart = tint;
+  p.colorEnd = {tint.r, tint.g, tint.b, 0};
+  p.maxParticles = 24;
+  p.sortingOrder = kOrderHero - 1;
+  return p;
+}
+
+ParticleSettings burstSettings(const std::string& picture, float size, Color tint, float speed, int count, bool loop,
+                               float rate, int order) {
+  ParticleSettings p;
+  p.sprite = sprite(picture, {size, size});
+  p.followRotation = false;
+  p.direction = {0, 1};
+  p.spreadDegrees = 180;
+  p.burst = count;
+  p.looping = loop;
+  p.rate = rate;
+  p.duration = 1.0f;
+  p.lifetimeMin = 0.5f;
+  p.lifetimeMax = 1.0f;
+  p.speedMin = speed * 0.5f;
+  p.speedMax = speed;
+  p.sizeStart = 1.0f;
+  p.sizeEnd = 0.4f;
+  p.colorStart = tint;
+  p.colorEnd = {tint.r, tint.g, tint.b, 0};
+  p.spin = 90;
+  p.maxParticles = 48;
+  p.sortingOrder = order;
+  return p;
+}
+
+// A solid, one-way platform: the character and enemies land on it from above and pass up through it.
+void addPlatform(Scene& scene, int number, const L::Platform& p) {
+  GameObject& o = scene.createObject("Platform" + std::to_string(number));
+  o.setLocalPosition({(p.left + p.right) * 0.5f, p.top - L::kPlatformThickness * 0.5f, 0});
+  auto& c = o.addComponent<Collider>(Collider::box({p.right - p.left, L::kPlatformThickness}));
+  c.oneWay = true;
+  c.category = L::kGround;
+  c.mask = L::kPlayerLayer | L::kEnemyLayer;
+}
+
+void addWall(Scene& scene, const std::string& name, float x) {
+  GameObject& o = scene.createObject(name);
+  o.setLocalPosition({x, 0, 0});
+  auto& c = o.addComponent<Collider>(Collider::box({1.0f, 20.0f}));
+  c.category = L::kGround;
+  c.mask = L::kPlayerLayer | L::kEnemyLayer;
+}
+
+void addMarker(Scene& scene, const std::string& tag, int platform, float x) {
+  const L::Platform& p = L::kPlatforms[static_cast<size_t>(platform - 1)];
+  GameObject& o = scene.createObject(tag + "_P" + std::to_string(platform));
+  o.setTag(tag);
+  o.setLocalPosition({x, p.top + 0.3f, 0});
+  auto& c = o.addComponent<Collider>(Collider::box({0.16f, 0.6f}, {}, true));
+  c.category = L::kMarker;
+  c.mask = L::kEnemySensor;
+}
+
+GameObject& effectTemplate(Scene& scene, const std::string& name, const std::string& picture, Vec2 size, int frames,
+                           float fps) {
+  GameObject& o = scene.createObject(name);
+  o.setActive(false);
+  o.setLocalPosition({0, -50, 0});
+  auto& r = o.addComponent<SpriteRenderer>(sprite(picture, size, frames, fps), kOrderEffects);
+  r.loopCycle = false;
+  return o;
+}
+
+GameObject& soundObject(Scene& scene, GameObject& parent, const std::string& name, const std::string& clip, bool loop = false,
+                        float volume = 1.0f, const std::string& tag = "") {
+  GameObject& o = scene.createObject(name, &parent);
+  if (!tag.empty()) o.setTag(tag);
+  o.addComponent<AudioSource>(scene.engine().audio().clip(clip), loop, volume);
+  return o;
+}
+
+
+void buildField(Scene& scene, Built& b) {
+  b.camera = &build::camera(scene, {0, L::kRinkCentreY, -10}, L::kRinkHeight * 0.5f);
+  b.camera->getComponent<Camera>()->background = Color::rgb255(15, 40, 30);
+  b.camera->addComponent<AppSet>();
+  GameObject& rink = build::spriteObject(scene, "rink", sprite("rink", {L::kRinkWidth, L::kRinkHeight}),
+                                         {0, L::kRinkCentreY, 0}, kOrderField);
+  b.camera->addComponent<OrthographicSize>().rink = rink.getComponent<SpriteRenderer>();
+  b.camera->addComponent<CameraShake>();
+
+  for (size_t i = 0; i < L::kPlatforms.size(); ++i) addPlatform(scene, static_cast<int>(i) + 1, L::kPlatforms[i]);
+  addWall(scene, "WallLeft", -L::kWallX - 0.5f);
+  addWall(scene, "WallRight", L::kWallX + 0.5f);
+
+  // The fall-out area: below the bottom row, where the pit between platforms 9 and 10 leads.
+  GameObject& fall = scene.createObject("FallOut");
+  fall.setTag("End");
+  fall.setLocalPosition({0, -3.6f, 0});
+  auto& fc = fall.addComponent<Collider>(Collider::box({16.0f, 0.8f}, {}, true));
+  fc.category = L::kHazard;
+  fc.mask = L::kPlayerLayer | L::kEnemySensor;
+  fall.addComponent<end>();
+
+  // Turn markers: enemies turn back at the walls, choose at random in the middle of the wide
+  // platforms, and walk off the other edges to the platform below.
+  for (int p : {1, 6, 9}) addMarker(scene, "RDec1", p, -5.7f);
+  for (int p : {2, 8, 10}) addMarker(scene, "LDec1", p, 5.7f);
+  addMarker(scene, "Dec", 1, -4.2f);
+  addMarker(scene, "Dec", 2, 4.2f);
+  addMarker(scene, "Dec", 3, -0.17f);
+  addMarker(scene, "Dec", 4, -2.8f);
+  addMarker(scene, "Dec", 5, 2.63f);
+  addMarker(scene, "Dec", 9, -3.4f);
+  addMarker(scene, "Dec", 10, 3.4f);
+
+  // Decorations that bob in the air.
+  const struct {
+    const char* picture;
+    Vec2 size;
+    Vec3 at;
+    float amplitude, frequency;
+  } decorations[] = {
+      {"deco_butterfly", {0.45f, 0.35f}, {-3.2f, 2.6f, 0}, 0.18f, 0.6f},
+      {"deco_butterfly", {0.45f, 0.35f}, {4.6f, 0.9f, 0}, 0.14f, 0.8f},
+      {"deco_firefly", {0.25f, 0.25f}, {0.4f, 1.9f, 0}, 0.22f, 1.1f},
+      {"deco_firefly", {0.25f, 0.25f}, {-5.2f, -0.4f, 0}, 0.16f, 0.9f},
+      {"deco_leaf", {0.4f, 0.3f}, {2.9f, 2.7f, 0}, 0.12f, 0.5f},
+      {"deco_parrot", {0.6f, 0.6f}, {-6.55f, 1.2f, 0}, 0.05f, 0.7f},
+  };
+  int n = 0;
+  for (const auto& d : decorations) {
+    GameObject& o = build::spriteObject(scene, "Decoration" + std::to_string(++n), sprite(d.picture, d.size), d.at,
+                                        kOrderDecoration);
+    auto& f = o.addComponent<Floater>();
+    f.amplitude = d.amplitude;
+    f.frequency = d.frequency;
+  }
+}
+
+void buildAudio(Scene& scene, Built& b) {
+  GameObject& o = scene.createObject("AudioManager");
+  o.setTag("AudioManager");
+  auto& am = o.addComponent<AudioManager>();
+  b.audio = &am;
+  auto src = [&](const std::string& name, const std::string& clip, bool loop = false, float volume = 1.0f,
+                 const std::string& tag = "") { return soundObject(scene, o, name, clip, loop, volume, tag).getComponent<AudioSource>(); };
+  src("JumpSound", "jump", false, 0.8f, "JumpM");
+  src("ChewingSound", "chewing", false, 1.0f, "ChewingM");
+  src("LandingSound", "landing", false, 0.7f, "Landing");
+  src("EnemyHitSound", "enemy_hit", false, 1.0f, "EnemyHit");
+  am.backGround = src("Music1", "music_play_a", true, 0.55f);
+  am.backGround2 = src("Music2", "music_play_b", true, 0.55f);
+  am.nmeD = src("EnemyDeath", "enemy_death");
+  am.buttons = src("ButtonClick", "button", false, 0.8f);
+  am.growl = src("Growl", "growl", true, 0.5f);
+  am.goblinLaugh = src("GoblinLaugh", "goblin_laugh", true, 0.5f);
+  am.jumpVoice = src("JumpVoice", "jump_voice", false, 0.7f);
+  am.toxic = src("Toxic", "toxic");
+  am.heal = src("Heal", "heal");
+  am.attack = src("Attack", "attack");
+  am.chewing2 = src("Chewing2", "chewing2");
+  am.reward = src("Reward", "reward");
+  am.beep = src("Beep", "beep");
+  am.start = src("Start", "start");
+
+  GameObject& save = scene.createObject("SaveData");
+  save.setTag("SaveData");
+  save.addComponent<SaveData>();
+}
+
+void buildPlayer(Scene& scene, Built& b) {
+  GameObject& hero = scene.createObject("Player");
+  b.player = &hero;
+  hero.setTag("Player");
+  hero.setLocalPosition({0.0f, -1.0f, 0});  // drops onto platform 7 when play begins
+  auto& body = hero.addComponent<Body>();
+  body.mass = 1.0f;
+  auto& col = hero.addComponent<Collider>(Collider::box({L::kHeroWidth, L::kHeroHeight}));
+  col.category = L::kPlayerLayer;
+  col.mask = L::kGround | L::kItem | L::kEnemySensor | L::kHazard;
+  auto& spr = hero.addComponent<SpriteRenderer>(sprite("hero_default_idle", {0.8f, 0.8f}), kOrderHero);
+  spr.offset = {0, 0.1f};
+  auto& anim = hero.addComponent<Animator>();
+  anim.addState(scaleState("Idle", 1.6f, true, {{0, 1}, {0.8f, 1.02f}, {1.6f, 1}}, {{0, 1}, {0.8f, 0.98f}, {1.6f, 1}}));
+  anim.addState(scaleState("Run", 0.3f, true, {{0, 1}}, {{0, 1}, {0.15f, 1.03f}, {0.3f, 1}}));
+  anim.addState(scaleState("TakeOf", 0.12f, false, {{0, 1.1f}, {0.12f, 0.92f}}, {{0, 0.85f}, {0.12f, 1.12f}}));
+  anim.addState(scaleState("Jump", 0.3f, false, {{0, 0.92f}, {0.3f, 0.97f}}, {{0, 1.12f}, {0.3f, 1.04f}}));
+  anim.addState(scaleState("Land", 0.2f, false, {{0, 1.12f}, {0.2f, 1}}, {{0, 0.86f}, {0.2f, 1}}));
+  anim.setDefaultState("Idle");
+  anim.addTransition({"Idle", "Run", "", "isRunning", true});
+  anim.addTransition({"Run", "Idle", "", "isRunning", false});
+  anim.addTransition({"", "TakeOf", "takeOf"});
+  anim.addTransition({"TakeOf", "Jump", "", "", true, true});
+  anim.addTransition({"Jump", "Idle", "", "isJumping", false});
+  anim.addTransition({"Land", "Idle", "", "isJumping", false, true});
+
+  auto& player = hero.addComponent<Player>();
+  b.hero = &player;
+  player.speed = 4.0f;
+  player.spr = &spr;
+  player.idle = sprite("hero_default_idle", {0.8f, 0.8f});
+  player.run = sprite("hero_default_run", {0.8f, 0.8f}, 4, 12);
+  player.pColor = Color::rgb255(255, 214, 120);
+  player.nColor = Color::white();
+
+  GameObject& probe = scene.createObject("JumpProbe", &hero);
+  probe.setLocalPosition({0, -0.2f, 0});
+  auto& jump = probe.addComponent<Jump>();
+  b.jump = &jump;
+  jump.groundLayer = L::kGround;
+  jump.groundLength = 0.2f;
+  jump.colliderOffset = {0.2f, 0, 0};
+  jump.jumpForce = 8.0f;
+  player.jump = &jump;
+
+  // Worn on the back (the right side while the character faces left), behind the body.
+  GameObject& pack = build::spriteObject(scene, "BackPack", sprite("backpack_default_idle", {0.5f, 0.5f}), {0.29f, 0.02f, 0},
+                                         kOrderHero - 1, &hero);
+  player.inGameBackPack = &pack;
+  player.BackPackIdle = sprite("backpack_default_idle", {0.5f, 0.5f});
+  player.BackPackRun = sprite("backpack_default_run", {0.5f, 0.5f});
+
+  GameObject& damageR = build::spriteObject(scene, "PoisonedStanding", sprite("fx_poisoned_idle", {0.8f, 0.8f}), {0, 0.1f, 0},
+                                            kOrderHero + 2, &hero);
+  damageR.setActive(false);
+  GameObject& damageRR = build::spriteObject(scene, "PoisonedRunning", sprite("fx_poisoned_run", {0.8f, 0.8f}), {0, 0.1f, 0},
+                                             kOrderHero + 2, &hero);
+  damageRR.setActive(false);
+  player.damageR = &damageR;
+  player.damageRR = &damageRR;
+  GameObject& poisoned = scene.createObject("PoisonBubbles", &hero);
+  poisoned.setLocalPosition({0, 0.2f, 0});
+  poisoned.addComponent<ParticleSystem>(burstSettings("fx_poison_bubble", 0.2f, Color::white(), 0.8f, 6, true, 14, kOrderHero + 3));
+  poisoned.setActive(false);
+  player.Poisoned = &poisoned;
+
+  // The two run dusts (the galactic look sparkles) and the power's glow around the character.
+  GameObject& g1 = scene.createObject("RunDust", &hero);
+  g1.setLocalPosition({0, -0.28f, 0});
+  g1.addComponent<ParticleSystem>(dustSettings("fx_dust", Color::rgb255(221, 184, 146, 220)));
+  GameObject& g2 = scene.createObject("RunSparkle", &hero);
+  g2.setLocalPosition({0, -0.25f, 0});
+  g2.addComponent<ParticleSystem>(dustSettings("fx_sparkle", Color::white()));
+  b.ground1 = &g1;
+  b.ground2 = &g2;
+  GameObject& glow = scene.createObject("PowerGlow", &hero);
+  glow.setLocalPosition({0, 0.1f, 0});
+  auto glowSettings = burstSettings("fx_glow", 0.4f, Color{1, 1, 1, 0.8f}, 0.5f, 0, true, 16, kOrderHero - 2);
+  glowSettings.emitBox = {0.5f, 0.6f};
+  glow.addComponent<ParticleSystem>(glowSettings);
+  b.glow = &glow;
+
+  // The jump dust and the two death animations.
+  GameObject& dust = effectTemplate(scene, "JumpDust", "fx_jumpdust", {0.9f, 0.4f}, 4, 12);
+  dust.getComponent<SpriteRenderer>()->offset = {0, -0.12f};
+  jump.dust = &dust;
+  b.deadAnim1 = &effectTemplate(scene, "DeadAnim1", "fx_hero_death", {1.0f, 1.0f}, 6, 9);
+  b.deadAnim2 = &effectTemplate(scene, "DeadAnim2", "fx_hero_death_galactic", {1.0f, 1.0f}, 6, 9);
+}
+
+GameObject& fruitTemplate(Scene& scene, const std::string& name, const std::string& picture, float size) {
+  GameObject& o = scene.createObject(name);
+  o.setActive(false);
+  o.setTag("Food");
+  o.setLocalPosition({0, -50, 0});
+  auto& r = o.addComponent<SpriteRenderer>(sprite(picture, {size, size}), kOrderFruit);
+  r.offset = {0, -0.17f};
+  auto& c = o.addComponent<Collider>(Collider::circle(0.24f, {0, -0.15f}, true));
+  c.category = L::kItem;
+  c.mask = L::kPlayerLayer;
+  auto& bob = o.addComponent<Animator>();
+  AnimState s = scaleState("Bob", 1.2f, true, {{0, 1}, {0.6f, 1.06f}, {1.2f, 1}}, {{0, 1}, {0.6f, 0.95f}, {1.2f, 1}});
+  bob.addState(s);
+  return o;
+}
+
+void buildFruit(Scene& scene, Built& b) {
+  GameObject& common = fruitTemplate(scene, "food", "fruit_common", 0.55f);
+  GameObject& rare = fruitTemplate(scene, "goldenFood", "fruit_rare", 0.6f);
+  GameObject& epic = fruitTemplate(scene, "mRareFood", "fruit_epic", 0.6f);
+  GameObject& legendary = fruitTemplate(scene, "uRareFood", "fruit_legendary", 0.65f);
+  // Each fruit names itself in the field of its own tier.
+  common.addComponent<Food>().food = &common;
+  rare.addComponent<Food>().goldenFood = &rare;
+  epic.addComponent<Food>().mRareFood = &epic;
+  legendary.addComponent<Food>().uRareFood = &legendary;
+
+  GameObject& rotten = scene.createObject("rottenFood");
+  rotten.setActive(false);
+  rotten.setTag("rotten");
+  rotten.setLocalPosition({0, -50, 0});
+  auto& rr = rotten.addComponent<SpriteRenderer>(sprite("fruit_rotten", {0.55f, 0.55f}), kOrderFruit);
+  rr.offset = {0, -0.17f};
+  auto& rc = rotten.addComponent<Collider>(Collider::circle(0.22f, {0, -0.15f}, true));
+  rc.category = L::kItem;
+  rc.mask = L::kPlayerLayer;
+  GameObject& stink = scene.createObject("Stink", &rotten);
+  stink.setLocalPosition({0, 0.05f, 0});
+  stink.addComponent<ParticleSystem>(
+      burstSettings("fx_poison_bubble", 0.16f, Color{1, 1, 1, 0.8f}, 0.3f, 0, true, 3, kOrderFruit + 1)).settings.playOnCreate = true;
+  auto& rf = rotten.addComponent<rottenFood>();
+  rf.rottenF = &rotten;
+
+  GameObject& spawner = scene.createObject("FoodSpawn");
+  spawner.setTag("FoodSpawn");
+  auto& fs = spawner.addComponent<FoodSpawn>();
+  fs.food = &common;
+  fs.goldenFood = &rare;
+  fs.mRareFood = &epic;
+  fs.uRareFood = &legendary;
+  fs.rottenFood = &rotten;
+  fs.nFood = common.getComponent<Food>();
+  fs.rFood = &rf;
+  fs.player = b.hero;
+  fs.jump = b.jump;
+}
+
+void buildEnemies(Scene& scene, Built& b) {
+  GameObject& e = scene.createObject("nme");
+  b.enemyTemplate = &e;
+  e.setActive(false);
+  e.setTag("Enemy");
+  e.setLocalPosition({0, -50, 0});
+  auto& body = e.addComponent<Body>();
+  body.mass = 1.0f;
+  auto& solid = e.addComponent<Collider>(Collider::box({L::kEnemyWidth, L::kEnemyHeight}));
+  solid.category = L::kEnemyLayer;
+  solid.mask = L::kGround;
+  auto& sensor = e.addComponent<Collider>(Collider::box({L::kEnemyWidth * 0.9f, L::kEnemyHeight * 0.9f}, {}, true));
+  sensor.category = L::kEnemySensor;
+  sensor.mask = L::kPlayerLayer | L::kMarker | L::kHazard;
+  auto& spr = e.addComponent<SpriteRenderer>(sprite("enemy_0_idle", {0.8f, 0.8f}), kOrderEnemy);
+  spr.offset = {0, 0.1f};
+  auto& anim = e.addComponent<Animator>();
+  anim.addState(scaleState("Air", 0.4f, true, {{0, 0.95f}, {0.2f, 0.92f}, {0.4f, 0.95f}}, {{0, 1.06f}, {0.2f, 1.1f}, {0.4f, 1.06f}}));
+  anim.addState(scaleState("Landing", 0.18f, false, {{0, 1.15f}, {0.18f, 1}}, {{0, 0.82f}, {0.18f, 1}}));
+  anim.addState(scaleState("Run", 0.5f, true, {{0, 1}}, {{0, 1}, {0.25f, 1.04f}, {0.5f, 1}}));
+  anim.setDefaultState("Air");
+  anim.addTransition({"", "Air", "takeOf"});
+  anim.addTransition({"Air", "Landing", "", "isLanding", true});
+  anim.addTransition({"Landing", "Run", "", "", true, true});
+
+  GameObject& feet = scene.createObject("Feet", &e);
+  feet.setLocalPosition({0, -0.3f, 0});
+  GameObject& walkDust = scene.createObject("WalkDust", &e);
+  walkDust.setLocalPosition({0, -0.3f, 0});
+  auto& wd = walkDust.addComponent<ParticleSystem>(dustSettings("fx_dust", Color::rgb255(176, 137, 104, 160)));
+  wd.settings.followRotation = false;
+  wd.settings.direction = {0, 1};
+  wd.settings.spreadDegrees = 70;
+  wd.settings.rate = 6;
+
+  auto& n = e.addComponent<nme>();
+  n.Obj = &e;
+  n.playerP = &wd;
+  n.feetPos = &feet;
+  n.checkRadius = 0.1f;
+  n.whatIsGround = L::kGround;
+  n.speed = 1.6f;
+  n.idle = sprite("enemy_0_idle", {0.8f, 0.8f});
+  n.run = sprite("enemy_0_run", {0.8f, 0.8f}, 4, 8);
+  GameObject& dead = effectTemplate(scene, "EnemyDeath", "fx_enemy_death", {1.0f, 1.0f}, 5, 8);
+  GameObject& deadGreen = effectTemplate(scene, "EnemyDeathGreen", "fx_enemy_death_green", {1.0f, 1.0f}, 5, 8);
+  n.deadP = &dead;
+  n.deadPGreen = &deadGreen;
+
+  GameObject& spawner = scene.createObject("EnemySpawn");
+  spawner.setTag("EnemySp");
+  auto& es = spawner.addComponent<EnemySpawn>();
+  es.nme = &e;
+  GameObject& s1 = scene.createObject("SpawnPoint1");
+  s1.setLocalPosition({-4.2f, 3.2f, 0});
+  GameObject& s2 = scene.createObject("SpawnPoint2");
+  s2.setLocalPosition({4.2f, 3.2f, 0});
+  es.sapwnP = &s1;
+  es.sapwnP2 = &s2;
+}
+
+}  // namespace
+
+void buildPlayScene(Scene& scene) {
+  Built b;
+  // The score keeper comes first, so its second step has unlocked the rare tier by the time the
+  // spawner places the first fruit, and that first spawn counts toward the first rare one.
+  GameObject& scoreKeeper = scene.createObject("Score");
+  scoreKeeper.setTag("Score");
+  scoreKeeper.addComponent<Scoree>();
+  buildField(scene, b);
+  buildAudio(scene, b);
+  buildPlayer(scene, b);
+  buildFruit(scene, b);
+  buildEnemies(scene, b);
+  buildPlayInterface(scene, b);
 }
 
 }  // namespace tandleberry

@@ -1,0 +1,102 @@
+#include "game/gameplay/Jump.h"
+
+#include "engine/audio.h"
+#include "engine/scene.h"
+#include "engine/time.h"
+#include "game/gameplay/Player.h"
+#include "game/menus/AudioManager.h"
+
+namespace tandleberry {
+
+void Jump::onCreate() {
+  if (auto* body = gameObject().getComponentInParent<engine::Body>()) rb = body;
+  if (auto* a = gameObject().getComponentInParent<engine::Animator>()) anim = a;
+  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
+  if (engine::GameObject* o = findWithTag("Player")) pl = o->getComponent<Player>();
+}
+
+void Jump::Down() { bPressed = true; }
+
+void Jump::Up() {
+  bPressed = false;
+  inab = false;
+  isJumping = false;
+}
+
+void Jump::stopRunDust() {
+  if (!pl) return;
+  if (engine::ParticleSystem* d = pl->runDust(); d && d->isEmitting()) {
+    d->Stop();
+    pl->playerP->setActive(false);
+  }
+}
+
+void Jump::onFrame() {
+  const bool wasGrounded = onGround;
+  const engine::Vec3 p = gameObject().position();
+  auto& physics = scene().physics();
+  onGround = physics.raycast({p.x + colliderOffset.x, p.y + colliderOffset.y}, {0, -1}, groundLength, groundLayer) ||
+             physics.raycast({p.x - colliderOffset.x, p.y - colliderOffset.y}, {0, -1}, groundLength, groundLayer);
+
+  const double clock = time().time;
+  if (bPressed && onGround && !inab) {
+    inab = true;
+    jumpTimer = clock + jumpDelay;
+  }
+  if (jumpTimer > clock) {
+    Jumps();
+    if (AudioM && AudioM->jumpVoice) AudioM->jumpVoice->Play();
+  }
+  if (falling) stopRunDust();
+  ModifyPhysics();
+  if (isJumping) stopRunDust();
+
+  if (onGround) {
+    falling = false;
+    if (anim) anim->SetBool("isJumping", false);
+    if (rb) rb->setGravityScale(1);
+  } else {
+    if (anim) anim->SetBool("isJumping", true);
+    if (rb) rb->setGravityScale(falling ? 2.5f : 2.0f);
+    stopRunDust();
+  }
+  if (onGround && anim && anim->currentStateName() == "TakeOf") anim->Play("Jump");
+  if (falling && rb && rb->velocity().y <= -6.0f) {
+    if (anim) anim->Play("Land");
+    if (AudioM) AudioM->PlayLanding();
+  }
+  if (!wasGrounded && onGround) {
+    if (anim) anim->SetBool("isJumping", false);
+    falling = false;
+  }
+}
+
+void Jump::Jumps() {
+  const engine::Vec3 probe = gameObject().position();
+  const float characterY = rb ? rb->gameObject().position().y : probe.y;
+  if (dust) {
+    engine::GameObject& puff = instantiate(*dust, {probe.x, characterY, 0});
+    destroy(puff, 1.0f);
+  }
+  if (anim) anim->SetTrigger("takeOf");
+  isJumping = true;
+  if (rb) {
+    rb->setVelocity({rb->velocity().x, 0});
+    rb->addImpulse({0, jumpForce});
+  }
+  if (AudioM) AudioM->PlayJump();
+  jumpTimer = 0;
+}
+
+void Jump::ModifyPhysics() {
+  if (!rb) return;
+  const float vy = rb->velocity().y;
+  if (vy < 0) {
+    falling = true;
+    isJumping = false;
+  } else if (vy == 0) {
+    if (anim) anim->SetBool("isJumping", false);
+  }
+}
+
+}  // namespace tandleberry

@@ -1,0 +1,148 @@
+#include "game/gameplay/Player.h"
+
+#include "engine/audio.h"
+#include "engine/scene.h"
+#include "game/gameplay/Jump.h"
+#include "game/menus/AudioManager.h"
+
+namespace tandleberry {
+
+namespace {
+// The run dust trails behind the character; the odd 90.00001 keeps the effect's turn exactly as tuned.
+constexpr engine::Vec3 kDustRunningLeft{-180.0f, -90.00001f, 90.00001f};
+constexpr engine::Vec3 kDustRunningRight{0.0f, -90.00001f, 90.00001f};
+}  // namespace
+
+engine::ParticleSystem* Player::runDust() const {
+  return playerP ? playerP->getComponent<engine::ParticleSystem>() : nullptr;
+}
+
+void Player::stopRunDust() {
+  if (engine::ParticleSystem* dust = runDust(); dust && dust->isEmitting()) {
+    dust->Stop();
+    playerP->setActive(false);
+  }
+}
+
+void Player::onStart() {
+  anim = gameObject().getComponent<engine::Animator>();
+  rb = gameObject().getComponent<engine::Body>();
+  if (engine::ParticleSystem* dust = runDust()) dust->Stop();
+  if (playerP) playerP->setActive(false);
+  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
+}
+
+void Player::onFrame() {
+  if (dontMove) {
+    if (damageR) damageR->setActive(PoisonedB);
+    if (damageRR) damageRR->setActive(false);
+    if (inGameBackPack)
+      if (auto* r = inGameBackPack->getComponent<engine::SpriteRenderer>()) r->sprite = BackPackIdle;
+    StopMoving();
+    if (spr) spr->sprite = idle;
+    stopRunDust();
+    if (anim) anim->SetBool("isRunning", false);
+    return;
+  }
+  if (damageR) damageR->setActive(false);
+  if (damageRR) damageRR->setActive(PoisonedB);
+  if (inGameBackPack)
+    if (auto* r = inGameBackPack->getComponent<engine::SpriteRenderer>()) r->sprite = BackPackRun;
+  if (spr) spr->sprite = run;
+  if (anim) anim->SetBool("isRunning", true);
+  if (moveLeft)
+    MoveL();
+  else
+    MoveR();
+}
+
+void Player::AllowMovement(bool movement) {
+  dontMove = false;
+  moveLeft = movement;
+  PressedColorN(movement);
+}
+
+void Player::DontAllowMovement() {
+  NormalColorN();
+  dontMove = true;
+  if (spr) spr->sprite = idle;
+  stopRunDust();
+}
+
+void Player::PressedColorN(bool left) {
+  if (left) {
+    if (leftB) leftB->color = pColor;
+  } else {
+    if (rightB) rightB->color = pColor;
+  }
+}
+
+void Player::NormalColorN() {
+  if (leftB) leftB->color = nColor;
+  if (rightB) rightB->color = nColor;
+}
+
+void Player::MoveL() {
+  gameObject().setLocalEulerAngles({0, 0, 0});
+  if (playerP) playerP->setEulerAngles(kDustRunningLeft);
+  engine::ParticleSystem* dust = runDust();
+  if (dust && !dust->isEmitting()) {
+    if (jump && jump->onGround) {
+      playerP->setActive(true);
+      dust->Play();
+    } else {
+      dust->Stop();
+      playerP->setActive(false);
+    }
+  }
+  moveLeft = true;
+  if (rb) rb->setVelocity({-speed, rb->velocity().y});
+}
+
+void Player::MoveR() {
+  gameObject().setLocalEulerAngles({0, 180, 0});
+  if (playerP) playerP->setEulerAngles(kDustRunningRight);
+  engine::ParticleSystem* dust = runDust();
+  if (dust && !dust->isEmitting()) {
+    if (jump && jump->onGround) {
+      playerP->setActive(true);
+      dust->Play();
+    } else {
+      dust->Stop();
+      playerP->setActive(false);
+    }
+  }
+  moveLeft = false;
+  if (rb) rb->setVelocity({speed, rb->velocity().y});
+}
+
+void Player::StopMoving() {
+  if (rb) rb->setVelocity({0, rb->velocity().y});
+}
+
+void Player::onTriggerEnter(engine::GameObject& other) {
+  if (other.tag() == "rotten") startRoutine(Blink(5, 0.15f, 0.2f));
+  if (other.tag() == "End" && AudioM) {
+    if (AudioM->attack) AudioM->attack->Stop();
+    if (AudioM->heal) AudioM->heal->Stop();
+    AudioM->PlayNmeHit();
+  }
+}
+
+engine::Routine Player::Blink(int nTimes, float timeOn, float timeOff) {
+  while (nTimes > 0) {
+    PoisonedB = true;
+    if (Poisoned) {
+      Poisoned->setActive(true);
+      if (auto* p = Poisoned->getComponent<engine::ParticleSystem>()) p->Play();
+    }
+    co_await wait(timeOn);
+    PoisonedB = false;
+    co_await wait(timeOff);
+    PoisonedB = false;
+    if (Poisoned) Poisoned->setActive(false);
+    nTimes = nTimes - 1;
+  }
+}
+
+}  // namespace tandleberry

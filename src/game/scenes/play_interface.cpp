@@ -1,0 +1,366 @@
+// The play scene's interface and its controllers: movement and jump buttons, score, backpack room,
+// chances, spells, music toggle, countdown, clock, results panel and the challenge popup.
+
+#include <SDL_scancode.h>
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/physics.h"
+#include "game/gameplay/BackPackLimits.h"
+#include "game/gameplay/Jump.h"
+#include "game/gameplay/Load.h"
+#include "game/gameplay/Player.h"
+#include "game/gameplay/Scoree.h"
+#include "game/hazards/CountDown.h"
+#include "game/hazards/DecreaseChance.h"
+#include "game/hazards/GOMenu.h"
+#include "game/hazards/Power.h"
+#include "game/hazards/myTimer.h"
+#include "game/hazards/nme.h"
+#include "game/menus/AudioManager.h"
+#include "game/menus/ChallengeCompleted.h"
+#include "game/scenes/build_helpers.h"
+#include "game/scenes/play_layout.h"
+#include "game/scenes/play_parts.h"
+
+namespace tandleberry {
+
+using namespace engine;
+namespace L = layout;
+
+namespace {
+
+const Color kLight = Color::rgb255(255, 248, 231);
+const Color kGold = Color::rgb255(255, 224, 130);
+
+AnimState keyed(const std::string& name, float length, bool loop, std::vector<AnimTrack> tracks) {
+  AnimState s;
+  s.name = name;
+  s.length = length;
+  s.loop = loop;
+  s.tracks = std::move(tracks);
+  return s;
+}
+
+ParticleSettings uiSparkle(const std::string& picture, float size, Color tint, int rate) {
+  ParticleSettings p;
+  p.sprite = sprite(picture, {size, size});
+  p.screenSpace = true;
+  p.followRotation = false;
+  p.direction = {0, 1};
+  p.spreadDegrees = 50;
+  p.rate = static_cast<float>(rate);
+  p.lifetimeMin = 0.5f;
+  p.lifetimeMax = 0.9f;
+  p.speedMin = 30;
+  p.speedMax = 70;
+  p.emitBox = {50, 30};
+  p.sizeStart = 1.0f;
+  p.sizeEnd = 0.5f;
+  p.colorStart = tint;
+  p.colorEnd = {tint.r, tint.g, tint.b, 0};
+  p.maxParticles = 32;
+  return p;
+}
+
+ParticleSettings heroSparkle(const std::string& picture, float size, int rate, int order) {
+  ParticleSettings p;
+  p.sprite = sprite(picture, {size, size});
+  p.followRotation = false;
+  p.direction = {0, 1};
+  p.spreadDegrees = 35;
+  p.rate = static_cast<float>(rate);
+  p.lifetimeMin = 0.5f;
+  p.lifetimeMax = 0.9f;
+  p.speedMin = 0.5f;
+  p.speedMax = 1.1f;
+  p.emitBox = {0.6f, 0.4f};
+  p.sizeStart = 1.0f;
+  p.sizeEnd = 0.3f;
+  p.colorEnd = {1, 1, 1, 0};
+  p.maxParticles = 40;
+  p.sortingOrder = order;
+  return p;
+}
+
+// A pop-in for marks and popups: grows past its size and settles.
+AnimState popIn(const std::string& name, Ref<GameObject> target = {}) {
+  return keyed(name, 0.3f, false,
+               {{AnimProperty::ScaleX, {{0, 0.2f}, {0.2f, 1.2f}, {0.3f, 1.0f}}, target},
+                {AnimProperty::ScaleY, {{0, 0.2f}, {0.2f, 1.2f}, {0.3f, 1.0f}}, target}});
+}
+
+AnimState shrinkAway(const std::string& name, float length, Ref<GameObject> target = {}) {
+  return keyed(name, length, false,
+               {{AnimProperty::ScaleX, {{0, 1.0f}, {length, 0.0f}}, target},
+                {AnimProperty::ScaleY, {{0, 1.0f}, {length, 0.0f}}, target}});
+}
+
+}  // namespace
+
+void buildPlayInterface(Scene& scene, Built& b) {
+  Engine& engine = scene.engine();
+
+  // ---- Movement and jump: large enough for thumbs, in the calm strip below the field.
+  auto& left = build::button(scene, "MoveLeft", nullptr, build::kBottomLeft, {135, 100}, {175, 175}, sprite("ui_btn_left", {200, 200}));
+  auto& right = build::button(scene, "MoveRight", nullptr, build::kBottomLeft, {335, 100}, {175, 175}, sprite("ui_btn_right", {200, 200}));
+  auto& jumpButton = build::button(scene, "Jump", nullptr, build::kBottomRight, {-140, 105}, {185, 185}, sprite("ui_btn_jump", {220, 220}));
+  for (Button* bt : {&left, &right, &jumpButton}) bt->pressedTint = Color::white();  // the player tints them itself
+  Player* hero = b.hero;
+  Jump* jump = b.jump;
+  hero->leftB = left.gameObject().getComponent<Image>();
+  hero->rightB = right.gameObject().getComponent<Image>();
+  left.onPress.push_back([hero] { hero->AllowMovement(true); });
+  left.onRelease.push_back([hero] { hero->DontAllowMovement(); });
+  right.onPress.push_back([hero] { hero->AllowMovement(false); });
+  right.onRelease.push_back([hero] { hero->DontAllowMovement(); });
+  jumpButton.onPress.push_back([jump] { jump->Down(); });
+  jumpButton.onRelease.push_back([jump] { jump->Up(); });
+  engine.bindKey(SDL_SCANCODE_LEFT, "MoveLeft");
+  engine.bindKey(SDL_SCANCODE_A, "MoveLeft");
+  engine.bindKey(SDL_SCANCODE_RIGHT, "MoveRight");
+  engine.bindKey(SDL_SCANCODE_D, "MoveRight");
+  engine.bindKey(SDL_SCANCODE_SPACE, "Jump");
+  engine.bindKey(SDL_SCANCODE_UP, "Jump");
+  engine.bindKey(SDL_SCANCODE_W, "Jump");
+
+  // ---- Score, top left.
+  build::image(scene, "ScoreBadge", nullptr, build::kTopLeft, {185, -62}, {300, 103}, sprite("ui_score_badge", {320, 110}));
+  Text& scoreText = build::text(scene, "ScoreText", nullptr, build::kTopLeft, {205, -60}, {240, 90}, "0", 56, kLight);
+  scene.findWithTag("Score")->getComponent<Scoree>()->scoreText = &scoreText;
+
+  // ---- Chances: two leaves while held, a rotten mark for each one lost.
+  GameObject& chances = scene.createObject("Chances");
+  chances.setTag("deC");
+  auto& dc = chances.addComponent<DecreaseChance>();
+  for (int i = 0; i < 2; ++i) {
+    const float x = 400.0f + 95.0f * static_cast<float>(i);
+    const std::string n = std::to_string(i + 1);
+    Image& full = build::image(scene, "ChanceHeld" + n, nullptr, build::kTopLeft, {x, -62}, {80, 80}, sprite("ui_chance_full", {90, 90}));
+    full.gameObject().setTag("sks" + n);
+    Image& lost = build::image(scene, "ChanceLost" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86}, sprite("ui_chance_lost", {90, 90}), 1);
+    lost.gameObject().setTag("sk" + n);
+    auto& markAnim = lost.gameObject().addComponent<Animator>();
+    markAnim.addState(keyed("Still", 0.1f, false, {}));
+    markAnim.addState(popIn("mark"));
+    markAnim.addState(shrinkAway("ScaleDown", 0.19f));
+    GameObject& poison = build::ui(scene, "ChancePoison" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86}, 2);
+    poison.addComponent<ParticleSystem>(uiSparkle("fx_mark_poison", 22, Color::white(), 10)).settings.playOnCreate = true;
+    poison.setActive(false);
+    if (i == 0) {
+      dc.pois1 = &poison;
+      dc.anim = &markAnim;
+    } else {
+      dc.pois2 = &poison;
+      dc.anim2 = &markAnim;
+    }
+  }
+
+  // ---- Backpack room for the three rarer tiers, top centre.
+  const char* tierIcons[] = {"ui_tier_rare", "ui_tier_epic", "ui_tier_legendary"};
+  Text* roomTexts[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -230.0f + 230.0f * static_cast<float>(i);
+    build::image(scene, std::string("RoomIcon") + std::to_string(i + 1), nullptr, build::kTop, {x - 40, -60}, {72, 72},
+                 sprite(tierIcons[i], {80, 80}));
+    roomTexts[i] = &build::text(scene, "fTxt" + std::to_string(i + 1), nullptr, build::kTop, {x + 38, -60}, {100, 72}, "0", 48, kLight);
+  }
+
+  // ---- The loadout and the backpack's room.
+  GameObject& limits = scene.createObject("BackPackLimits");
+  limits.addComponent<BackPackLimits>();
+  GameObject& loadObject = scene.createObject("Load");
+  loadObject.setTag("load");
+  auto& load = loadObject.addComponent<Load>();
+  load.player = hero;
+  const Vec2 heroSize{0.8f, 0.8f};
+  const struct {
+    const char* look;
+    Sprite* idle;
+    Sprite* run;
+  } looks[] = {{"default", &load.defaultIdle, &load.defaultRun}, {"shat1", &load.hat1Idle, &load.hat1Run},
+               {"shat2", &load.hat2Idle, &load.hat2Run},         {"banded", &load.bandedIdle, &load.bandedRun},
+               {"galactic", &load.galacticIdle, &load.galacticRun}};
+  for (const auto& l : looks) {
+    *l.idle = sprite(std::string("hero_") + l.look + "_idle", heroSize);
+    *l.run = sprite(std::string("hero_") + l.look + "_run", heroSize, 4, 12);
+  }
+  load.enemy = b.enemyTemplate->getComponent<nme>();
+  Sprite* enemyLooks[4][2] = {{&load.nmeDefIdle, &load.nmeDefRun}, {&load.nme1Idle, &load.nme1Run},
+                              {&load.nme2Idle, &load.nme2Run},     {&load.nme3Idle, &load.nme3Run}};
+  for (int i = 0; i < 4; ++i) {
+    *enemyLooks[i][0] = sprite("enemy_" + std::to_string(i) + "_idle", {0.8f, 0.8f});
+    *enemyLooks[i][1] = sprite("enemy_" + std::to_string(i) + "_run", {0.8f, 0.8f}, 4, 8);
+  }
+  Sprite* packs[8][2] = {{&load.backpDefIdle, &load.backpDefRun}, {&load.backp1Idle, &load.backp1Run},
+                         {&load.backp2Idle, &load.backp2Run},     {&load.backp3Idle, &load.backp3Run},
+                         {&load.backp4Idle, &load.backp4Run},     {&load.backp5Idle, &load.backp5Run},
+                         {&load.backp6Idle, &load.backp6Run},     {&load.backp7Idle, &load.backp7Run}};
+  for (int i = 0; i < 8; ++i) {
+    const std::string id = i == 0 ? "default" : std::to_string(i);
+    *packs[i][0] = sprite("backpack_" + id + "_idle", {0.5f, 0.5f});
+    *packs[i][1] = sprite("backpack_" + id + "_run", {0.5f, 0.5f});
+  }
+  load.fTxt1 = roomTexts[0];
+  load.fTxt2 = roomTexts[1];
+  load.fTxt3 = roomTexts[2];
+  load.ground1 = b.ground1;
+  load.ground2 = b.ground2;
+  load.DeadAnim1 = b.deadAnim1;
+  load.DeadAnim2 = b.deadAnim2;
+
+  // ---- Spells, top right: the power sweeps a strike band down the whole field in under 3 s.
+  GameObject& spells = scene.createObject("Power");
+  auto& power = spells.addComponent<Power>();
+  load.pow = &power;
+  GameObject& strike = scene.createObject("Power1", &spells);
+  strike.setTag("Power1");
+  strike.setLocalPosition({0, 20, 0});
+  strike.setAlpha(0);
+  auto& strikeArea = strike.addComponent<Collider>(Collider::box({12.5f, 0.9f}, {}, true));
+  strikeArea.category = L::kHazard;
+  strikeArea.mask = L::kEnemySensor;
+  strike.addComponent<SpriteRenderer>(sprite("fx_power_wave", {12.5f, 0.9f}), 25);
+  auto& powerAnim = spells.addComponent<Animator>();
+  powerAnim.addState(keyed("Idle", 0.1f, false, {{AnimProperty::PositionY, {{0, 20}}, &strike}, {AnimProperty::Alpha, {{0, 0}}, &strike}}));
+  powerAnim.addState(keyed("startPower1", 2.9f, false,
+                           {{AnimProperty::PositionY, {{0, 2.7f}, {2.7f, -2.9f}}, &strike},
+                            {AnimProperty::Alpha, {{0, 0}, {0.15f, 1}, {2.6f, 1}, {2.9f, 0}}, &strike}}));
+  powerAnim.addState(keyed("endPower1", 0.1f, false, {{AnimProperty::PositionY, {{0, 20}}, &strike}, {AnimProperty::Alpha, {{0, 0}}, &strike}}));
+  power.ps = b.glow->getComponent<ParticleSystem>();
+  power.decreaseC = &dc;
+  auto& powerButton = build::button(scene, "PowerButton", nullptr, build::kTopRight, {-330, -72}, {130, 130}, sprite("ui_spell_power", {150, 150}));
+  auto& potionButton = build::button(scene, "PotionButton", nullptr, build::kTopRight, {-480, -72}, {130, 130}, sprite("ui_spell_potion", {150, 150}));
+  powerButton.disabledTint = Color{0.35f, 0.35f, 0.35f, 0.6f};
+  potionButton.disabledTint = Color{0.35f, 0.35f, 0.35f, 0.6f};
+  Power* spellsController = &power;
+  powerButton.onClick.push_back([spellsController] { spellsController->startPower(); });
+  potionButton.onClick.push_back([spellsController] { spellsController->startPotion(); });
+  power.powerButton = &powerButton.gameObject();
+  power.potionButton = &potionButton.gameObject();
+  engine.bindKey(SDL_SCANCODE_Q, "PowerButton");
+  engine.bindKey(SDL_SCANCODE_E, "PotionButton");
+  // Healing: sparkles around the character and over the cleared mark, a halo and a light above.
+  GameObject& heal1 = scene.createObject("HealSparkles", b.player);
+  heal1.addComponent<ParticleSystem>(heroSparkle("fx_heal_plus", 0.25f, 14, 12));
+  GameObject& heal2 = scene.createObject("HealGlow", b.player);
+  heal2.addComponent<ParticleSystem>(heroSparkle("fx_glow", 0.35f, 8, 9));
+  GameObject& healMark1 = build::ui(scene, "HealMark", nullptr, build::kTopLeft, {400, -62}, {90, 90}, 3);
+  healMark1.addComponent<ParticleSystem>(uiSparkle("fx_heal_plus", 26, Color::white(), 14));
+  GameObject& healMark2 = build::ui(scene, "HealMarkGlow", nullptr, build::kTopLeft, {400, -62}, {90, 90}, 3);
+  healMark2.addComponent<ParticleSystem>(uiSparkle("fx_glow", 40, Color{1, 1, 1, 0.7f}, 6));
+  power.p1 = heal1.getComponent<ParticleSystem>();
+  power.p2 = heal2.getComponent<ParticleSystem>();
+  power.sk1 = healMark1.getComponent<ParticleSystem>();
+  power.sk11 = healMark2.getComponent<ParticleSystem>();
+  GameObject& ring = build::spriteObject(scene, "HealRing", sprite("fx_heal_ring", {1.2f, 1.2f}), {0, 0.1f, 0}, 12, b.player);
+  ring.setActive(false);
+  power.playerH = &ring;
+  Image& topLight = build::image(scene, "HealLight", nullptr, build::kTop, {0, -150}, {700, 350}, sprite("fx_heal_top", {1.0f, 0.5f}), -1);
+  topLight.gameObject().setActive(false);
+  power.topH = &topLight.gameObject();
+
+  // ---- Music toggle, top right corner.
+  auto& music = build::button(scene, "MusicToggle", nullptr, build::kTopRight, {-90, -72}, {110, 110}, nullptr);
+  music.gameObject().getComponent<Image>()->color = Color{0, 0, 0, 0};
+  Image& on = build::image(scene, "MusicIcon", &music.gameObject(), build::kCentre, {0, 0}, {110, 110}, sprite("ui_music_on", {110, 110}));
+  on.gameObject().setTag("MusicIco");
+  Image& off = build::image(scene, "MusicIconMuted", &music.gameObject(), build::kCentre, {0, 0}, {110, 110}, sprite("ui_music_off", {110, 110}));
+  off.gameObject().setTag("MusicIco2");
+  AudioManager* audio = b.audio;
+  music.onClick.push_back([audio] { audio->Music(); });
+  engine.bindKey(SDL_SCANCODE_M, "MusicToggle");
+
+  // ---- Clock.
+  GameObject& clock = scene.createObject("Timer");
+  clock.setTag("Timer");
+  clock.addComponent<myTimer>();
+
+  // ---- Countdown.
+  GameObject& panel = build::ui(scene, "CountDownPanel", nullptr, build::kCentre, {0, 40}, {420, 420}, 10);
+  panel.addComponent<Image>(sprite("ui_countdown_bg", {420, 420}));
+  Text& shadow = build::text(scene, "CountDownShadow", &panel, build::kCentre, {8, -8}, {420, 300}, "6", 190, Color{0, 0, 0, 0.45f}, 10);
+  shadow.outline = 0;
+  Text& number = build::text(scene, "CountDownNumber", &panel, build::kCentre, {0, 0}, {420, 300}, "6", 190, kGold, 10);
+  number.outline = 8;
+  GameObject& countdown = scene.createObject("CountDown");
+  auto& cd = countdown.addComponent<CountDown>();
+  cd.txt1 = &number;
+  cd.txt2 = &shadow;
+  cd.panel = &panel;
+
+  // ---- Challenge popup.
+  GameObject& strip = build::ui(scene, "ChallengeStrip", nullptr, build::kTop, {0, -300}, {1920, 250}, 20);
+  strip.addComponent<Image>().color = Color{0, 0, 0, 0.35f};
+  GameObject& board = build::ui(scene, "ChallengeBoard", nullptr, build::kTop, {0, -300}, {820, 226}, 21);
+  board.addComponent<Image>(sprite("ui_panel_small", {800, 220}));
+  Text& challengeTitle = build::text(scene, "ChallengeTitle", &board, build::kCentre, {40, 50}, {640, 60}, "Challenge completed!", 38, kGold, 21);
+  Text& challengeText = build::text(scene, "ChallengeText", &board, build::kCentre, {40, -20}, {640, 90}, "", 34, kLight, 21);
+  Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-320, 0}, {120, 120}, sprite("ui_check", {120, 120}), 21);
+  GameObject& popupObject = scene.createObject("ChallengeCompleted");
+  auto& popup = popupObject.addComponent<ChallengeCompleted>();
+  popup.wPanel = &board;
+  popup.wPanel2 = &strip;
+  popup.rText = &challengeText;
+  popup.Text2 = &challengeTitle;
+  popup.check = &check;
+  auto& popupAnim = board.addComponent<Animator>();
+  popupAnim.addState(keyed("Still", 0.1f, false, {}));
+  popupAnim.addState(popIn("invoke2"));
+  popupAnim.addState(shrinkAway("invokeEnd", 0.4f));
+  popup.anim = &popupAnim;
+
+  // ---- Results panel.
+  GameObject& results = scene.createObject("GoMenuPanel");
+  results.setTag("GoMenuPanel");
+  auto& go = results.addComponent<GOMenu>();
+  go.playerGObj = b.player;
+  GameObject& shade = build::ui(scene, "ResultsShade", nullptr, build::kCentre, {0, 0}, {4000, 3000}, 30);
+  shade.addComponent<Image>().color = Color{0, 0, 0, 0.5f};
+  GameObject& sheet = build::ui(scene, "ResultsPanel", &shade, build::kCentre, {0, 10}, {1100, 800}, 31);
+  sheet.addComponent<Image>(sprite("ui_panel", {1100, 800}));
+  shade.setActive(false);
+  go.gomenu = &shade;
+  build::text(scene, "ResultsTitle", &sheet, build::kTop, {0, -95}, {900, 90}, "Game over", 72, kGold, 31);
+  auto row = [&](const std::string& name, const std::string& label, float x, float y, const std::string& value) -> Text& {
+    Text& l = build::text(scene, name + "Label", &sheet, build::kCentre, {x - 120, y}, {260, 60}, label, 38, kLight, 31);
+    l.align = Text::Align::Right;
+    Text& v = build::text(scene, name, &sheet, build::kCentre, {x + 90, y}, {180, 60}, value, 44, kGold, 31);
+    v.align = Text::Align::Left;
+    return v;
+  };
+  go.scoreText = &row("ResultScore", "Score", -230, 150, "0");
+  go.hScoreText = &row("ResultBest", "Best", -230, 80, "0");
+  go.timeNT = &row("ResultTime", "Time", -230, 10, "00:00");
+  go.Coins = &row("ResultCoins", "Coins", -230, -60, "0");
+  go.Gems = &row("ResultGems", "Gems", -230, -130, "0");
+  build::image(scene, "ResultCoinIcon", &sheet, build::kCentre, {-470, -60}, {56, 56}, sprite("ui_coin", {80, 80}), 31);
+  build::image(scene, "ResultGemIcon", &sheet, build::kCentre, {-470, -130}, {56, 56}, sprite("ui_gem", {80, 80}), 31);
+  const char* fruitIcons[] = {"fruit_common", "fruit_rare", "fruit_epic", "fruit_legendary"};
+  Text* counts[4] = {};
+  for (int i = 0; i < 4; ++i) {
+    const float y = 150.0f - 70.0f * static_cast<float>(i);
+    build::image(scene, std::string("ResultFruit") + std::to_string(i), &sheet, build::kCentre, {220, y}, {60, 60},
+                 sprite(fruitIcons[i], {0.6f, 0.6f}), 31);
+    counts[i] = &build::text(scene, std::string("ResultFruitCount") + std::to_string(i), &sheet, build::kCentre, {320, y},
+                             {140, 60}, "0", 44, kLight, 31);
+    counts[i]->align = Text::Align::Left;
+  }
+  go.normalNumText = counts[0];
+  go.rareNumText = counts[1];
+  go.mRareNumText = counts[2];
+  go.uRareNumText = counts[3];
+  auto& again = build::button(scene, "PlayAgain", &sheet, build::kBottom, {-220, 120}, {380, 126}, sprite("ui_button", {420, 140}), "Play again", 44, 32);
+  auto& menu = build::button(scene, "MainMenu", &sheet, build::kBottom, {220, 120}, {380, 126}, sprite("ui_button", {420, 140}), "Menu", 44, 32);
+  GOMenu* controller = &go;
+  again.onClick.push_back([controller] { controller->PlayAgain(); });
+  menu.onClick.push_back([controller] { controller->BackToMainMenu(); });
+  engine.bindKey(SDL_SCANCODE_RETURN, "PlayAgain");
+  engine.bindKey(SDL_SCANCODE_ESCAPE, "MainMenu");
+}
+
+}  // namespace tandleberry

@@ -1,0 +1,337 @@
+// The play scene's gameplay, driven headless through the real scene: standing zones, the fruit
+// spawner, collection and the backpack, score and difficulty, and jumping.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "engine/audio.h"
+#include "engine/engine.h"
+#include "engine/physics.h"
+#include "engine/ui.h"
+#include "game/gameplay/BackPackLimits.h"
+#include "game/gameplay/Food.h"
+#include "game/gameplay/FoodSpawn.h"
+#include "game/gameplay/Jump.h"
+#include "game/gameplay/Load.h"
+#include "game/gameplay/Player.h"
+#include "game/gameplay/Scoree.h"
+#include "game/hazards/EnemySpawn.h"
+#include "game/hazards/GOMenu.h"
+#include "game/hazards/rottenFood.h"
+#include "game/menus/AudioManager.h"
+#include "game/scenes/play_layout.h"
+#include "tests/support/play_fixture.h"
+
+using namespace tandleberry;
+using testing_support::PlayFixture;
+
+TEST(StandingZones, TableWithItsRoundingRule) {
+  const struct {
+    float x, y;
+    int zone;
+  } cases[] = {
+      {-4.0f, 1.8f, 1},     {-5.97f, 1.84f, 1},
+      {-4.0f, 1.75f, 1},    // exactly halfway: to the even neighbour, 1.8
+      {-4.0f, 1.85f, 0},    // 1.85f widened to double lies above the half: 1.9
+      {-2.0851f, 1.8f, 1},  // x rounds to -2.09, the zone's inclusive end
+      {-2.0849f, 1.8f, 0},  // x rounds to -2.08, past it
+      {0.0f, -1.05f, 7},    // -1.05f widened lies above the half: -1.0
+      {3.0f, 1.8f, 2},      {0.0f, 0.9f, 3},      {-2.24f, 0.86f, 3},  {1.9f, 0.94f, 3},
+      {-3.0f, -0.1f, 4},    {2.0f, -0.1f, 5},     {-5.0f, -1.1f, 6},   {0.0f, -1.0f, 7},
+      {0.0f, -1.1f, 0},     // zone 7 stands at -1.0, not at -1.1
+      {-5.0f, -1.0f, 0},    {5.0f, -1.1f, 8},     {-3.0f, -2.1f, 9},   {3.0f, -2.1f, 10},
+      {0.0f, -2.1f, 0},     // the pit between 9 and 10
+      {0.0f, 0.0f, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FoodSpawn::standingZone(c.x, c.y), c.zone) << c.x << ", " << c.y;
+}
+
+TEST(StandingZones, CandidatesForZoneThreeAndForNoZone) {
+  auto candidates = [](int zone) {
+    std::vector<int> out;
+    for (int p = 1; p <= 10; ++p)
+      if (!FoodSpawn::ruledOut(zone, p)) out.push_back(p);
+    return out;
+  };
+  EXPECT_EQ(candidates(3), (std::vector<int>{6, 7, 8, 9, 10}));
+  EXPECT_EQ(candidates(0), (std::vector<int>{1, 2, 3, 4, 5, 6, 9}));
+  EXPECT_EQ(candidates(7), (std::vector<int>{1, 2, 3, 6, 8}));
+}
+
+TEST(StandingZones, RestingOnEachPlatformByPhysicsIsItsZone) {
+  PlayFixture play;
+  auto& hero = play.tagged("Player");
+  for (int n = 1; n <= 10; ++n) {
+    const auto& p = layout::kPlatforms[static_cast<size_t>(n - 1)];
+    // Dropped from above near either end, it falls and settles; standing at an edge still counts.
+    for (float x : {p.left + 0.3f, p.right - 0.3f}) {
+      hero.setPosition({x, p.top + 0.9f, 0});
+      hero.getComponent<engine::Body>()->setVelocity({0, 0});
+      for (int f = 0; f < 90; ++f) {
+        play.clearEnemies();
+        play.frames(1);
+      }
+      const engine::Vec3 at = hero.position();
+      EXPECT_EQ(FoodSpawn::standingZone(at.x, at.y), n) << "platform " << n << " at " << at.x << ", " << at.y;
+      EXPECT_TRUE(hero.findChild("JumpProbe")->getComponent<Jump>()->onGround) << n;
+    }
+  }
+}
+
+namespace {
+// Collects the fruit in play as the character's touch would, then waits for the next one.
+bool collectAndWait(PlayFixture& play) {
+  auto& spawner = play.get<FoodSpawn>("FoodSpawn");
+  Food* fruit = spawner.eaten.get();
+  if (!fruit) return false;
+  fruit->onTriggerEnter(play.tagged("Player"));
+  for (int i = 0; i < 5 && spawner.eaten.get() == fruit; ++i) {
+    play.clearEnemies();
+    play.frames(1);
+  }
+  return spawner.eaten.get() != fruit;
+}
+
+int spawnsUntilFirstRare(uint64_t seed) {
+  PlayFixture play({}, seed);
+  play.frames(40);  // the character lands on platform 7
+  auto& spawner = play.get<FoodSpawn>("FoodSpawn");
+  EXPECT_FALSE(spawner.goldenInst || spawner.mRareInst || spawner.uRareInst) << "the first fruit is common";
+  for (int spawn = 2; spawn <= 40; ++spawn) {
+    if (!collectAndWait(play)) return -1;
+    if (spawner.goldenInst) return spawn;
+  }
+  return 100;
+}
+}  // namespace
+
+TEST(FruitSpawner, FirstFruitIsCommonAndTheEarliestRareComesOnTheTenthSpawn) {
+  int earliest = 1000;
+  for (uint64_t seed = 1; seed <= 12; ++seed) {
+    const int first = spawnsUntilFirstRare(seed);
+    ASSERT_GT(first, 0) << seed;
+    EXPECT_GE(first, 10) << seed;
+    earliest = std::min(earliest, first);
+  }
+  EXPECT_EQ(earliest, 10);
+}
+
+TEST(FruitSpawner, CapacitiesAndRottenSpotsStayConsistent) {
+  PlayFixture play({}, 5);
+  auto& spawner = play.get<FoodSpawn>("FoodSpawn");
+  auto& score = play.get<Scoree>("Score");
+  play.frames(40);
+  score.SetScore(100);
+  score.Difficulty();  // rotten fruit on
+  const int start[10] = {4, 4, 4, 3, 3, 2, 3, 2, 4, 4};
+  for (int second = 0; second < 120; ++second) {
+    if (second % 3 == 0) collectAndWait(play);
+    for (int f = 0; f < 60; ++f) {
+      play.clearEnemies();
+      play.frames(1);
+    }
+    // Every fruit and rotten fruit in play holds one unit of its platform's capacity.
+    std::map<int, int> held;
+    std::multiset<float> rottenSpots;
+    for (engine::GameObject* o : play.scene().findAllWithTag("Food"))
+      if (!o->isPendingRemoval()) held[o->getComponent<Food>()->platform]++;
+    for (engine::GameObject* o : play.scene().findAllWithTag("rotten")) {
+      if (o->isPendingRemoval()) continue;
+      auto* r = o->getComponent<rottenFood>();
+      held[r->platform]++;
+      rottenSpots.insert(r->xPosition);
+    }
+    for (int n = 1; n <= 10; ++n) {
+      EXPECT_EQ(*spawner.capacityOf(n) + held[n], start[n - 1]) << "platform " << n << " at " << second << " s";
+      EXPECT_EQ(*spawner.fullFlagOf(n), *spawner.capacityOf(n) == 0) << n;
+    }
+    EXPECT_EQ(std::multiset<float>(spawner.InstRotten.begin(), spawner.InstRotten.end()), rottenSpots) << second;
+  }
+  EXPECT_GT(play.scene().findAllWithTag("rotten").size(), 0u);
+}
+
+TEST(FruitCollection, DefaultBackpackCountsDownAndLocksTheRareTier) {
+  PlayFixture play([](engine::ProfileStore& p) { p.SetString("BackpackSelected", "default"); });
+  play.frames(40);
+  auto& spawner = play.get<FoodSpawn>("FoodSpawn");
+  auto& limits = play.find<BackPackLimits>();
+  auto& load = play.get<Load>("load");
+  auto& results = play.get<GOMenu>("GoMenuPanel");
+  EXPECT_EQ(load.fTxt1->text, "3");
+  EXPECT_EQ(load.fTxt2->text, "2");
+  EXPECT_EQ(load.fTxt3->text, "1");
+  std::vector<std::string> shown;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& fruit = play.scene().instantiate(*spawner.goldenFood, {0, 0, 0});
+    play.scene().startPending();
+    spawner.goldenInst = true;
+    fruit.getComponent<Food>()->onTriggerEnter(play.tagged("Player"));
+    shown.push_back(load.fTxt1->text);
+    play.frames(1);
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"2", "1", "0"}));
+  EXPECT_TRUE(limits.limit1);
+  EXPECT_EQ(limits.rare1, 1);
+  EXPECT_FALSE(spawner.golden);
+  EXPECT_EQ(results.asRare, 3);
+  // The score keeper never unlocks a full tier again.
+  play.get<Scoree>("Score").Difficulty();
+  EXPECT_FALSE(spawner.golden);
+  // The default backpack's epic room of 2 shows "1", then "0" and locks the tier.
+  for (const char* expected : {"1", "0"}) {
+    engine::GameObject& fruit = play.scene().instantiate(*spawner.mRareFood, {0, 0, 0});
+    play.scene().startPending();
+    spawner.goldenInst = false;
+    spawner.mRareInst = true;
+    fruit.getComponent<Food>()->onTriggerEnter(play.tagged("Player"));
+    EXPECT_EQ(load.fTxt2->text, expected);
+  }
+  EXPECT_TRUE(limits.limit2);
+}
+
+TEST(Loadout, BackpackSevenAndEnemyLooks) {
+  const struct {
+    const char* enemy;
+    int enem;
+  } looks[] = {{"default", 0}, {"Enemy1", 1}, {"Enemy2", 2}, {"Enemy3", 3}, {"nonsense", 0}};
+  for (const auto& l : looks) {
+    PlayFixture play([&](engine::ProfileStore& p) {
+      p.SetString("BackpackSelected", "backp7");
+      p.SetString("EnemySelected", l.enemy);
+    });
+    auto& load = play.get<Load>("load");
+    EXPECT_EQ(load.enem, l.enem) << l.enemy;
+    EXPECT_EQ(load.fTxt1->text, "25");
+    EXPECT_EQ(load.fTxt2->text, "20");
+    EXPECT_EQ(load.fTxt3->text, "15");
+  }
+}
+
+TEST(ScoreAndDifficulty, BandsUnlocksAndChallenges) {
+  PlayFixture play;
+  auto& score = play.get<Scoree>("Score");
+  auto& spawner = play.get<FoodSpawn>("FoodSpawn");
+  auto& enemies = play.get<EnemySpawn>("EnemySp");
+  const struct {
+    int before;
+    bool rare, epic, legendary;
+    int after;
+    float interval;
+  } cases[] = {
+      {0, false, false, false, 1, 10},  {14, false, false, false, 15, 9}, {19, true, false, false, 22, 8},
+      {24, false, false, false, 25, 7}, {60, false, true, false, 65, 6},  {79, false, false, true, 87, 6},
+      {89, false, false, false, 90, 5}, {97, true, false, false, 100, 5},
+  };
+  for (const auto& c : cases) {
+    score.SetScore(c.before);
+    spawner.goldenInst = c.rare;
+    spawner.mRareInst = c.epic;
+    spawner.uRareInst = c.legendary;
+    score.increaseScore();
+    EXPECT_EQ(score.GetScore(), c.after);
+    EXPECT_EQ(score.scoreText->text, std::to_string(c.after));
+    EXPECT_FLOAT_EQ(enemies.GetSeconds(), c.interval) << c.before;
+  }
+  EXPECT_TRUE(spawner.GetMRare());
+  EXPECT_TRUE(spawner.GetURare());
+  EXPECT_TRUE(score.GetRotten());
+  EXPECT_EQ(play.profile().GetString("reto3"), "done");
+  EXPECT_FALSE(play.profile().HasKey("reto5"));
+  score.SetScore(149);
+  spawner.goldenInst = spawner.mRareInst = spawner.uRareInst = false;
+  score.increaseScore();
+  EXPECT_EQ(play.profile().GetString("reto5"), "done");
+  EXPECT_FALSE(play.profile().HasKey("reto7"));
+  // SetScore changes neither the text nor the difficulty.
+  score.SetScore(5);
+  EXPECT_EQ(score.scoreText->text, "150");
+  EXPECT_FLOAT_EQ(enemies.GetSeconds(), 5);
+}
+
+namespace {
+struct JumpFixture {
+  PlayFixture play;
+  Jump& jump;
+  engine::AudioSource& voice;
+  JumpFixture() : jump(*play.tagged("Player").findChild("JumpProbe")->getComponent<Jump>()),
+                  voice(*play.get<AudioManager>("AudioManager").jumpVoice) {
+    run(60);  // lands on platform 7
+  }
+  void run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      play.clearEnemies();
+      play.frames(1);
+    }
+  }
+  int jumps() const { return voice.timesPlayed(); }
+};
+}  // namespace
+
+TEST(Jumping, OneJumpPerFreshPress) {
+  JumpFixture j;
+  ASSERT_TRUE(j.jump.onGround);
+  j.play.press("Jump");
+  j.run(2);
+  EXPECT_EQ(j.jumps(), 1);
+  EXPECT_FALSE(j.jump.onGround);
+  j.run(80);  // held through the landing: no second jump
+  EXPECT_TRUE(j.jump.onGround);
+  EXPECT_EQ(j.jumps(), 1);
+  j.play.release("Jump");
+  j.run(1);
+  j.play.press("Jump");
+  j.run(2);
+  EXPECT_EQ(j.jumps(), 2);
+  j.play.release("Jump");
+  j.run(80);
+}
+
+TEST(Jumping, APressInTheAirHeldToLandingJumpsThere) {
+  JumpFixture j;
+  j.play.press("Jump");
+  j.run(2);
+  j.play.release("Jump");
+  j.run(20);  // in the air, rising or falling
+  ASSERT_FALSE(j.jump.onGround);
+  j.play.press("Jump");
+  int framesToLanding = 0;
+  while (!j.jump.onGround && framesToLanding < 120) {
+    j.run(1);
+    ++framesToLanding;
+  }
+  // The landing frame opens the window and jumps at once.
+  EXPECT_EQ(j.jumps(), 2);
+  // A tap in the air released before landing does not jump.
+  j.play.release("Jump");
+  j.run(10);
+  j.play.press("Jump");
+  j.run(1);
+  j.play.release("Jump");
+  j.run(120);
+  EXPECT_EQ(j.jumps(), 2);
+}
+
+TEST(Movement, PressingLeftThenRightSwitchesAndEitherReleaseStops) {
+  PlayFixture play;
+  for (int i = 0; i < 40; ++i) {
+    play.clearEnemies();
+    play.frames(1);
+  }
+  auto& hero = play.get<Player>("Player");
+  play.press("MoveLeft");
+  play.frames(5);
+  EXPECT_LT(hero.rb->velocity().x, 0);
+  EXPECT_EQ(hero.leftB->color, hero.pColor);
+  play.press("MoveRight");
+  play.frames(5);
+  EXPECT_GT(hero.rb->velocity().x, 0);
+  EXPECT_EQ(hero.gameObject().localEulerAngles().y, 180.0f);
+  play.release("MoveLeft");  // the right button is still held
+  play.frames(2);
+  EXPECT_EQ(hero.rb->velocity().x, 0);
+  EXPECT_EQ(hero.leftB->color, hero.nColor);
+  EXPECT_EQ(hero.rightB->color, hero.nColor);
+}
