@@ -42,6 +42,16 @@ struct AnimTransition {
   std::string flag;
   bool flagValue = true;
   bool atEnd = false;
+
+  static AnimTransition onTrigger(std::string from, std::string to, std::string trigger) {
+    return {std::move(from), std::move(to), std::move(trigger), "", true, false};
+  }
+  static AnimTransition onFlag(std::string from, std::string to, std::string flag, bool value, bool atEnd = false) {
+    return {std::move(from), std::move(to), "", std::move(flag), value, atEnd};
+  }
+  static AnimTransition onEnd(std::string from, std::string to) {
+    return {std::move(from), std::move(to), "", "", true, true};
+  }
 };
 
 class Animator : public Component {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/scene.h"
+#include "engine/time.h"
 
 namespace engine {
 
@@ -112,11 +113,13 @@ class PhysicsWorld::Listener : public b2ContactListener {
   }
 
  private:
-  // A one-way platform lets a body through unless it comes down from above its top.
+  // A one-way platform lets a body through unless it comes down from above its top: a body that
+  // was already below the top one step ago, or that moves up, passes.
   static void passThrough(b2Contact* contact, b2Fixture* platform, b2Fixture* other) {
     const float top = tightBounds(platform).upperBound.y;
-    const float bottom = tightBounds(other).lowerBound.y;
-    if (bottom < top - 0.05f || other->GetBody()->GetLinearVelocity().y > 0.01f) contact->SetEnabled(false);
+    const float vy = other->GetBody()->GetLinearVelocity().y;
+    const float bottomBefore = tightBounds(other).lowerBound.y - vy * Time::kFixedDelta;
+    if (bottomBefore < top - 0.05f || vy > 0.01f) contact->SetEnabled(false);
   }
   PhysicsWorld& world_;
 };
@@ -127,6 +130,9 @@ PhysicsWorld::PhysicsWorld(Vec2 gravity)
   // Bodies never sleep: walking moves them by position, and a resting enemy must still meet the
   // power's strike area sweeping past.
   world_->SetAllowSleeping(false);
+  // Bodies here are slow enough for discrete steps (a fall covers less than a platform's depth per
+  // step), and the time-of-impact pass was most of the cost of a crowded field.
+  world_->SetContinuousPhysics(false);
   began_.reserve(64);
 }
 
@@ -134,7 +140,10 @@ PhysicsWorld::~PhysicsWorld() = default;
 
 void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
 
-void PhysicsWorld::add(Body& b) { bodies_.push_back(&b); }
+void PhysicsWorld::add(Body& b) {
+  bodies_.push_back(&b);
+  unmade_.push_back(&b);
+}
 
 void PhysicsWorld::add(Collider& c) {
   colliders_.push_back(&c);
@@ -152,6 +161,7 @@ void PhysicsWorld::remove(Body& b) {
     b.body_ = nullptr;
   }
   std::erase(bodies_, &b);
+  std::erase(unmade_, &b);
 }
 
 void PhysicsWorld::remove(Collider& c) {
@@ -176,6 +186,7 @@ void PhysicsWorld::makeBody(Body& b) {
   def.enabled = o.activeInHierarchy();
   b.body_ = world_->CreateBody(&def);
   b.syncedVersion_ = o.transformVersion();
+  std::erase(unmade_, &b);
 }
 
 void PhysicsWorld::makeFixture(Collider& c) {
@@ -227,8 +238,14 @@ void PhysicsWorld::makeFixture(Collider& c) {
 }
 
 void PhysicsWorld::realize() {
-  for (Body* b : bodies_)
-    if (!b->body_ && b->gameObject().activeInHierarchy()) makeBody(*b);
+  // Queries call this many times a frame; most of the time there is nothing to make.
+  for (size_t i = 0; i < unmade_.size();) {
+    Body* b = unmade_[i];
+    if (b->gameObject().activeInHierarchy())
+      makeBody(*b);  // leaves the list
+    else
+      ++i;
+  }
   for (size_t i = 0; i < unrealized_.size();) {
     Collider* c = unrealized_[i];
     if (c->gameObject().activeInHierarchy()) {
@@ -306,7 +323,17 @@ class CircleOverlap : public b2QueryCallback {
     if (f->IsSensor() || (f->GetFilterData().categoryBits & mask_) == 0 || !f->GetBody()->IsEnabled()) return true;
     b2Transform identity;
     identity.SetIdentity();
-    if (b2TestOverlap(&circle_, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) {
+    bool touches = false;
+    if (f->GetShape()->GetType() == b2Shape::e_polygon) {
+      // Box against circle directly: cheaper than the general distance test below.
+      b2Manifold m;
+      b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(f->GetShape()), f->GetBody()->GetTransform(),
+                                &circle_, identity);
+      touches = m.pointCount > 0;
+    } else {
+      touches = b2TestOverlap(&circle_, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform());
+    }
+    if (touches) {
       found = true;
       return false;
     }

@@ -135,6 +135,7 @@ class PhysicsWorld {
   std::vector<Body*> bodies_;
   std::vector<Collider*> colliders_;
   std::vector<Collider*> unrealized_;
+  std::vector<Body*> unmade_;  // bodies attached but not in the world yet (templates stay here)
   std::vector<Contact> began_;
 };
 

@@ -266,12 +266,12 @@ void buildPlayer(Scene& scene, Built& b) {
   anim.addState(scaleState("Jump", 0.3f, false, {{0, 0.92f}, {0.3f, 0.97f}}, {{0, 1.12f}, {0.3f, 1.04f}}));
   anim.addState(scaleState("Land", 0.2f, false, {{0, 1.12f}, {0.2f, 1}}, {{0, 0.86f}, {0.2f, 1}}));
   anim.setDefaultState("Idle");
-  anim.addTransition({"Idle", "Run", "", "isRunning", true});
-  anim.addTransition({"Run", "Idle", "", "isRunning", false});
-  anim.addTransition({"", "TakeOf", "takeOf"});
-  anim.addTransition({"TakeOf", "Jump", "", "", true, true});
-  anim.addTransition({"Jump", "Idle", "", "isJumping", false});
-  anim.addTransition({"Land", "Idle", "", "isJumping", false, true});
+  anim.addTransition(AnimTransition::onFlag("Idle", "Run", "isRunning", true));
+  anim.addTransition(AnimTransition::onFlag("Run", "Idle", "isRunning", false));
+  anim.addTransition(AnimTransition::onTrigger("", "TakeOf", "takeOf"));
+  anim.addTransition(AnimTransition::onEnd("TakeOf", "Jump"));
+  anim.addTransition(AnimTransition::onFlag("Jump", "Idle", "isJumping", false));
+  anim.addTransition(AnimTransition::onFlag("Land", "Idle", "isJumping", false, true));
 
   auto& player = hero.addComponent<Player>();
   b.hero = &player;
@@ -415,9 +415,9 @@ void buildEnemies(Scene& scene, Built& b) {
   anim.addState(scaleState("Landing", 0.18f, false, {{0, 1.15f}, {0.18f, 1}}, {{0, 0.82f}, {0.18f, 1}}));
   anim.addState(scaleState("Run", 0.5f, true, {{0, 1}}, {{0, 1}, {0.25f, 1.04f}, {0.5f, 1}}));
   anim.setDefaultState("Air");
-  anim.addTransition({"", "Air", "takeOf"});
-  anim.addTransition({"Air", "Landing", "", "isLanding", true});
-  anim.addTransition({"Landing", "Run", "", "", true, true});
+  anim.addTransition(AnimTransition::onTrigger("", "Air", "takeOf"));
+  anim.addTransition(AnimTransition::onFlag("Air", "Landing", "isLanding", true));
+  anim.addTransition(AnimTransition::onEnd("Landing", "Run"));
 
   GameObject& feet = scene.createObject("Feet", &e);
   feet.setLocalPosition({0, -0.3f, 0});

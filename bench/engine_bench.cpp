@@ -1,0 +1,159 @@
+// Frame costs of the engine and of the play scene, headless. Allocations per frame are counted
+// with a replaced operator new, so a steady frame that allocates shows up as a figure.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+
+#include "engine/engine.h"
+#include "engine/graphics.h"
+#include "engine/physics.h"
+#include "engine/renderer.h"
+#include "engine/scene.h"
+#include "game/gameplay/FoodSpawn.h"
+#include "game/gameplay/Player.h"
+#include "game/gameplay/Scoree.h"
+#include "game/hazards/EnemySpawn.h"
+#include "game/scenes/play_layout.h"
+#include "game/scenes/scene_table.h"
+
+namespace {
+std::atomic<long long> allocations{0};
+}
+
+// The replacements pair malloc with free themselves; g++ cannot see that and warns.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace engine;
+
+std::string benchProfile() {
+  static const std::string path = (std::filesystem::temp_directory_path() / "tandleberry-bench.db").string();
+  return path;
+}
+
+std::unique_ptr<Engine> makeEngine(std::vector<SceneEntry> scenes) {
+  Engine::Options o;
+  o.headless = true;
+  o.seed = 1;
+  o.profilePath = benchProfile();
+  return std::make_unique<Engine>(o, std::move(scenes));
+}
+
+// 50 sprites, 20 of them on falling bodies that land on a floor, and a behaviour that walks them.
+class Walker : public Behaviour {
+ public:
+  float speed = 1.0f;
+  void onFrame() override {
+    Vec3 p = gameObject().position();
+    p.x += speed * time().deltaTime;
+    if (p.x > 6 || p.x < -6) speed = -speed;
+    gameObject().setPosition(p);
+  }
+};
+
+void buildBenchScene(Scene& s) {
+  s.createObject("camera").addComponent<Camera>().orthographicSize = 4;
+  GameObject& floor = s.createObject("floor");
+  floor.setLocalPosition({0, -3, 0});
+  floor.addComponent<Collider>(Collider::box({14, 0.5f}));
+  const Sprite picture = sprite("fruit_common", {0.5f, 0.5f});
+  for (int i = 0; i < 50; ++i) {
+    GameObject& o = s.createObject("sprite" + std::to_string(i));
+    o.setLocalPosition({-6.0f + 0.24f * static_cast<float>(i), static_cast<float>(i % 5), 0});
+    o.addComponent<SpriteRenderer>(picture, i);
+    if (i < 20) {
+      o.addComponent<Body>();
+      o.addComponent<Collider>(Collider::box({0.4f, 0.4f}));
+      o.addComponent<Walker>().speed = 0.5f + 0.05f * static_cast<float>(i);
+    }
+  }
+}
+
+void BM_EngineFrame_50Sprites20Bodies(benchmark::State& state) {
+  auto e = makeEngine({{"bench", buildBenchScene}});
+  e->start(0);
+  for (int i = 0; i < 120; ++i) e->runFrame(Time::kFixedDelta);
+  const long long before = allocations.load();
+  for (auto _ : state) e->runFrame(Time::kFixedDelta);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EngineFrame_50Sprites20Bodies);
+
+// The play scene with `enemies` enemies walking and three rotten fruits in play. The character is
+// kept out of the enemies' reach so the game goes on.
+void BM_PlayFrame(benchmark::State& state) {
+  const int enemies = static_cast<int>(state.range(0));
+  auto e = makeEngine(tandleberry::sceneTable());
+  e->start(1);
+  Scene& s = e->scene();
+  GameObject* hero = s.findWithTag("Player");
+  hero->getComponent<Collider>()->mask = tandleberry::layout::kGround | tandleberry::layout::kItem;
+  auto* spawner = s.findWithTag("EnemySp")->getComponent<tandleberry::EnemySpawn>();
+  for (int i = 0; i < 60; ++i) e->runFrame(Time::kFixedDelta);
+  auto* fruit = s.findWithTag("FoodSpawn")->getComponent<tandleberry::FoodSpawn>();
+  for (int i = 0; i < 3; ++i) fruit->InstantiateRottenFood();
+  spawner->setSeconds(1e9f);  // no new enemies beyond the ones placed here
+  for (int i = 0; i < enemies; ++i) {
+    const auto& p = tandleberry::layout::kPlatforms[static_cast<size_t>(i % 10)];
+    s.instantiate(*spawner->nme, {p.left + 0.4f + 0.37f * static_cast<float>(i % 7), p.top + 0.6f, 0});
+  }
+  for (int i = 0; i < 120; ++i) e->runFrame(Time::kFixedDelta);
+  const long long before = allocations.load();
+  for (auto _ : state) e->runFrame(Time::kFixedDelta);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["enemies_alive"] = static_cast<double>(s.findAllWithTag("Enemy").size());
+}
+BENCHMARK(BM_PlayFrame)->Arg(20)->Arg(300);
+
+// Drawing one frame of the play scene at 1920×1080 on the software renderer, against a bare
+// SDL_Renderer program drawing one full-screen texture and the same number of sprites.
+void BM_DrawPlayScene(benchmark::State& state) {
+  auto e = makeEngine(tandleberry::sceneTable());
+  e->setScreenSize(1920, 1080);
+  e->start(1);
+  for (int i = 0; i < 60; ++i) e->runFrame(Time::kFixedDelta);
+  e->setRenderer(Renderer::offscreen(1920, 1080));
+  e->draw();
+  int sprites = 0;
+  for (SpriteRenderer* r : e->scene().spriteRenderers())
+    if (r->isActiveAndEnabled()) ++sprites;
+  for (auto _ : state) e->draw();
+  state.counters["world_sprites"] = sprites;
+}
+BENCHMARK(BM_DrawPlayScene)->Unit(benchmark::kMillisecond);
+
+void BM_DrawBareSdl(benchmark::State& state) {
+  auto renderer = Renderer::offscreen(1920, 1080);
+  SDL_Renderer* r = renderer->sdl();
+  SDL_Texture* background = renderer->picture(assetPath("sprites/rink.svg"), 1920, 1080);
+  SDL_Texture* fruit = renderer->picture(assetPath("sprites/fruit_common.svg"), 74, 74);
+  const int sprites = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    SDL_RenderClear(r);
+    SDL_RenderCopy(r, background, nullptr, nullptr);
+    for (int i = 0; i < sprites; ++i) {
+      const SDL_FRect dst{static_cast<float>(40 + (i * 97) % 1800), static_cast<float>(40 + (i * 53) % 1000), 74, 74};
+      SDL_RenderCopyExF(r, fruit, nullptr, &dst, 0, nullptr, SDL_FLIP_NONE);
+    }
+  }
+}
+BENCHMARK(BM_DrawBareSdl)->Arg(40)->Unit(benchmark::kMillisecond);
+
+}  // namespace
