@@ -13,10 +13,10 @@ class GOMenu;
 class DecreaseChance : public engine::Behaviour {
  public:
   int chances = 2;
-  engine::Ref<engine::Image> sks1;  // shown while the first chance is held
-  engine::Ref<engine::Image> sks2;  // shown while the second chance is held
-  engine::Ref<engine::Image> sk1;   // the first mark
-  engine::Ref<engine::Image> sk2;   // the second mark
+  engine::Ref<engine::Image> sks1;        // shown while the first chance is held
+  engine::Ref<engine::Image> sks2;        // shown while the second chance is held
+  engine::Ref<engine::Image> sk1;         // the first mark
+  engine::Ref<engine::Image> sk2;         // the second mark
   engine::Ref<engine::GameObject> pois1;  // poison effect of the first mark
   engine::Ref<engine::GameObject> pois2;  // poison effect of the second mark
   engine::Ref<GOMenu> gMenu;

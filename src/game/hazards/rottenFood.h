@@ -17,8 +17,8 @@ class rottenFood : public engine::Behaviour {
   engine::Ref<AudioManager> AudioM;
   float secondsDes = 0.0f;  // age in game seconds
   engine::Ref<DecreaseChance> dc;
-  int platform = 0;         // written on the template by the spawner before each copy
-  float xPosition = 0.0f;   // likewise
+  int platform = 0;        // written on the template by the spawner before each copy
+  float xPosition = 0.0f;  // likewise
   engine::Ref<Power> power;
 
   void onStart() override;

@@ -61,8 +61,9 @@ void AudioManager::PlayToxic() { play(toxic); }
 
 void AudioManager::setAllMuted(bool muted) {
   engine::Ref<engine::AudioSource>* const order[] = {
-      &backGround, &jump,  &chewing, &landing, &nmeHit,  &MainMenuM, &buttons,   &toxic, &backGround2, &goblinLaugh,
-      &growl,      &nmeD,  &heal,    &attack,  &chewing2, &reward,   &jumpVoice, &beep,  &start};
+      &backGround, &jump,        &chewing,     &landing, &nmeHit, &MainMenuM, &buttons,
+      &toxic,      &backGround2, &goblinLaugh, &growl,   &nmeD,   &heal,      &attack,
+      &chewing2,   &reward,      &jumpVoice,   &beep,    &start};
   for (auto* source : order)
     if (*source) (*source)->setMute(muted);
 }

@@ -15,12 +15,12 @@ class AudioManager : public engine::Behaviour {
  public:
   engine::Ref<engine::AudioSource> backGround;
   engine::Ref<engine::AudioSource> backGround2;
-  engine::Ref<engine::AudioSource> jump;        // from the object tagged "JumpM"
-  engine::Ref<engine::AudioSource> chewing;     // from the object tagged "ChewingM"
-  engine::Ref<engine::AudioSource> landing;     // from the object tagged "Landing"
-  engine::Ref<engine::AudioSource> nmeHit;      // from the object tagged "EnemyHit"
+  engine::Ref<engine::AudioSource> jump;     // from the object tagged "JumpM"
+  engine::Ref<engine::AudioSource> chewing;  // from the object tagged "ChewingM"
+  engine::Ref<engine::AudioSource> landing;  // from the object tagged "Landing"
+  engine::Ref<engine::AudioSource> nmeHit;   // from the object tagged "EnemyHit"
   engine::Ref<engine::AudioSource> nmeD;
-  engine::Ref<engine::AudioSource> MainMenuM;   // from the object tagged "MainMenuM"
+  engine::Ref<engine::AudioSource> MainMenuM;  // from the object tagged "MainMenuM"
   engine::Ref<engine::AudioSource> buttons;
   engine::Ref<engine::AudioSource> growl;
   engine::Ref<engine::AudioSource> goblinLaugh;
