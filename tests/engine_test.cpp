@@ -246,3 +246,38 @@ TEST(EngineDrawing, HeadlessScreenshotShowsTheScene) {
   EXPECT_EQ(pixel & 0xFF, 53u);
   EXPECT_GT(std::filesystem::file_size(png), 500u);
 }
+
+TEST(EngineInput, APanelOverTheGameTakesPressesAndAPictureInsideAButtonPassesThemOn) {
+  int spell = 0, again = 0;
+  GameObject* shade = nullptr;
+  auto t = engineWithScene([&](Scene& s) {
+    GameObject& b = s.createObject("Spell");
+    b.addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{200, 200});
+    b.addComponent<Button>().onClick.push_back([&] { ++spell; });
+    shade = &s.createObject("Shade");
+    shade->addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{4000, 3000}).layer = 5;
+    shade->addComponent<Image>().color = Color{0, 0, 0, 0.5f};
+    GameObject& a = s.createObject("Again", shade);
+    a.addComponent<UiRect>(Vec2{0.5f, 0.2f}, Vec2{300, 100}).layer = 6;
+    a.addComponent<Button>().onClick.push_back([&] { ++again; });
+    GameObject& icon = s.createObject("AgainIcon", &a);
+    icon.addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{80, 80}).layer = 6;
+    icon.addComponent<Image>();
+  });
+  Engine& e = **t;
+  auto click = [&](float x, float y) {
+    e.pointerDown(0, x, y);
+    e.pointerUp(0, x, y);
+    t->frames(1);
+  };
+  click(640, 360);  // the spell button lies under the shade
+  EXPECT_EQ(spell, 0);
+  // The Again button's rectangle is centred on the lower fifth of the shade.
+  const Rect r = e.scene().findByName("Again")->getComponent<UiRect>()->rect(Canvas::forScreen(1280, 720));
+  const float scale = Canvas::forScreen(1280, 720).scale;
+  click(r.centre().x * scale, 720 - r.centre().y * scale);  // over the icon inside the button
+  EXPECT_EQ(again, 1);
+  shade->setActive(false);
+  click(640, 360);
+  EXPECT_EQ(spell, 1);
+}

@@ -100,25 +100,25 @@ Vec2 toReference(const Canvas& c, float x, float y, int screenHeight) {
 
 class Engine::UiPicker {
  public:
-  // The topmost usable button (or dropdown) under a point, by its object's name.
+  // The button (or dropdown) a press at a point lands on: the topmost picture or control under the
+  // point takes it, a picture inside a button passes it to the button, and any other picture
+  // blocks what lies beneath (a panel shown over the game keeps its buttons from being pressed).
   static GameObject* at(Scene& scene, const Canvas& canvas, Vec2 p) {
-    const auto& ui = scene.uiElements();
-    GameObject* best = nullptr;
-    int bestLayer = -1000000;
-    for (auto it = ui.rbegin(); it != ui.rend(); ++it) {
+    std::vector<UiRect*> order(scene.uiElements().begin(), scene.uiElements().end());
+    std::stable_sort(order.begin(), order.end(), [](const UiRect* a, const UiRect* b) { return a->layer < b->layer; });
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
       UiRect* rect = *it;
-      if (!rect->isActiveAndEnabled()) continue;
-      GameObject& o = rect->gameObject();
-      auto* b = o.getComponent<Button>();
-      auto* d = o.getComponent<Dropdown>();
-      if ((!b || !b->interactable) && !d) continue;
-      if (rect->layer <= bestLayer && best) continue;
-      if (rect->rect(canvas).contains(p)) {
-        best = &o;
-        bestLayer = rect->layer;
+      if (!rect->isActiveAndEnabled() || !rect->rect(canvas).contains(p)) continue;
+      for (GameObject* o = &rect->gameObject(); o; o = o->parent()) {
+        auto* b = o->getComponent<Button>();
+        auto* d = o->getComponent<Dropdown>();
+        if ((b && b->interactable) || d) return o;
+        if (b) return nullptr;  // a button that cannot be used still covers what lies beneath
       }
+      auto* image = rect->gameObject().getComponent<Image>();
+      if (image && image->enabled() && image->raycastTarget) return nullptr;
     }
-    return best;
+    return nullptr;
   }
 };
 

@@ -50,6 +50,7 @@ class Image : public Component {
   Sprite sprite;  // none: a plain rectangle of `color`
   Color color = Color::white();
   bool preserveAspect = true;
+  bool raycastTarget = true;  // takes presses (and so hides what lies beneath from them)
 };
 
 class Text : public Component {

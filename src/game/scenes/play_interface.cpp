@@ -261,6 +261,7 @@ void buildPlayInterface(Scene& scene, Built& b) {
   ring.setActive(false);
   power.playerH = &ring;
   Image& topLight = build::image(scene, "HealLight", nullptr, build::kTop, {0, -150}, {700, 350}, sprite("fx_heal_top", {1.0f, 0.5f}), -1);
+  topLight.raycastTarget = false;
   topLight.gameObject().setActive(false);
   power.topH = &topLight.gameObject();
 
@@ -282,7 +283,7 @@ void buildPlayInterface(Scene& scene, Built& b) {
 
   // ---- Countdown.
   GameObject& panel = build::ui(scene, "CountDownPanel", nullptr, build::kCentre, {0, 40}, {420, 420}, 10);
-  panel.addComponent<Image>(sprite("ui_countdown_bg", {420, 420}));
+  panel.addComponent<Image>(sprite("ui_countdown_bg", {420, 420})).raycastTarget = false;
   Text& shadow = build::text(scene, "CountDownShadow", &panel, build::kCentre, {8, -8}, {420, 300}, "6", 190, Color{0, 0, 0, 0.45f}, 10);
   shadow.outline = 0;
   Text& number = build::text(scene, "CountDownNumber", &panel, build::kCentre, {0, 0}, {420, 300}, "6", 190, kGold, 10);
@@ -295,12 +296,15 @@ void buildPlayInterface(Scene& scene, Built& b) {
 
   // ---- Challenge popup.
   GameObject& strip = build::ui(scene, "ChallengeStrip", nullptr, build::kTop, {0, -300}, {1920, 250}, 20);
-  strip.addComponent<Image>().color = Color{0, 0, 0, 0.35f};
+  auto& stripImage = strip.addComponent<Image>();
+  stripImage.color = Color{0, 0, 0, 0.35f};
+  stripImage.raycastTarget = false;  // the popup never keeps the player from playing
   GameObject& board = build::ui(scene, "ChallengeBoard", nullptr, build::kTop, {0, -300}, {820, 226}, 21);
-  board.addComponent<Image>(sprite("ui_panel_small", {800, 220}));
+  board.addComponent<Image>(sprite("ui_panel_small", {800, 220})).raycastTarget = false;
   Text& challengeTitle = build::text(scene, "ChallengeTitle", &board, build::kCentre, {40, 50}, {640, 60}, "Challenge completed!", 38, kGold, 21);
   Text& challengeText = build::text(scene, "ChallengeText", &board, build::kCentre, {40, -20}, {640, 90}, "", 34, kLight, 21);
   Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-320, 0}, {120, 120}, sprite("ui_check", {120, 120}), 21);
+  check.raycastTarget = false;
   GameObject& popupObject = scene.createObject("ChallengeCompleted");
   auto& popup = popupObject.addComponent<ChallengeCompleted>();
   popup.wPanel = &board;
