@@ -10,11 +10,19 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/profile_store.h"
 #include "engine/renderer.h"
 #include "game/app/command_line.h"
 #include "game/scenes/scene_table.h"
 
 namespace {
+
+// Rasterised pictures are kept beside the profile, so --profile moves everything the game writes.
+std::string pictureCacheFor(engine::Engine& engine) {
+  const std::string profile = engine.profile().path();
+  const auto slash = profile.find_last_of('/');
+  return (slash == std::string::npos ? std::string(".") : profile.substr(0, slash)) + "/picture-cache";
+}
 
 int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
   int64_t frames = 0;
@@ -27,6 +35,7 @@ int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
   }
   if (!cl.screenshot.empty()) {
     engine.setRenderer(engine::Renderer::offscreen(cl.width, cl.height));
+    engine.renderer()->setPictureCache(pictureCacheFor(engine));
     engine.draw();
     if (!engine.renderer()->savePng(cl.screenshot)) {
       std::fprintf(stderr, "tandleberry: cannot write the screenshot %s\n", cl.screenshot.c_str());
@@ -38,6 +47,7 @@ int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
 
 int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Window* window) {
   engine.setRenderer(engine::Renderer::forWindow(window));
+  engine.renderer()->setPictureCache(pictureCacheFor(engine));
   {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(engine.renderer()->sdl(), &w, &h);

@@ -25,10 +25,22 @@ AudioSystem::AudioSystem(bool device) {
   open_ = true;
 }
 
+Mix_Chunk* AudioClip::ready() {
+  if (!chunk && decoding.valid()) {
+    chunk = decoding.get();
+    decoding = {};
+    if (chunk)
+      seconds = static_cast<double>(chunk->alen) / (kFrequency * 2 * 2);
+    else
+      logLine("unreadable sound: " + path + "; it stays silent");
+  }
+  return chunk;
+}
+
 AudioSystem::~AudioSystem() {
   if (open_) Mix_HaltChannel(-1);
   for (auto& [name, clip] : clips_)
-    if (clip->chunk) Mix_FreeChunk(clip->chunk);
+    if (Mix_Chunk* c = clip->ready()) Mix_FreeChunk(c);
   if (open_) {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -40,7 +52,10 @@ Clip AudioSystem::clip(const std::string& name) {
   const std::string relative = assetExists("sounds/" + name + ".wav") ? "sounds/" + name + ".wav" : "sounds/" + name + ".ogg";
   auto c = std::make_shared<AudioClip>();
   c->path = assetPath(relative);
-  if (open_) {
+  if (open_ && relative.ends_with(".ogg")) {
+    const std::string path = c->path;
+    c->decoding = std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); }).share();
+  } else if (open_) {
     c->chunk = Mix_LoadWAV(c->path.c_str());
     if (!c->chunk) throw AssetError("unreadable sound: " + c->path + " (" + Mix_GetError() + ")");
     c->seconds = static_cast<double>(c->chunk->alen) / (kFrequency * 2 * 2);
@@ -59,9 +74,9 @@ Clip AudioSystem::clip(const std::string& name) {
   return c;
 }
 
-int AudioSystem::play(const AudioClip& clip, bool loop, float volume) {
+int AudioSystem::play(AudioClip& clip, bool loop, float volume) {
   ++plays_;
-  if (!open_ || !clip.chunk) return -1;
+  if (!open_ || !clip.ready()) return -1;
   const int channel = Mix_PlayChannel(-1, clip.chunk, loop ? -1 : 0);
   if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
   return channel;

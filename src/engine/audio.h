@@ -4,6 +4,7 @@
 // A source keeps its own account of what it plays (start time, length, loop), so "is playing"
 // answers the same with or without a device and in headless runs; the device only makes it heard.
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -18,6 +19,10 @@ struct AudioClip {
   std::string path;
   double seconds = 0.0;  // length of one play-through
   Mix_Chunk* chunk = nullptr;
+  // Long compressed clips (the music) decode on a worker while the game starts; the first play
+  // waits for the rest of the decoding if it comes early.
+  std::shared_future<Mix_Chunk*> decoding;
+  Mix_Chunk* ready();
 };
 using Clip = std::shared_ptr<AudioClip>;
 
@@ -34,7 +39,7 @@ class AudioSystem {
   Clip clip(const std::string& name);
 
   // Starts a clip on a free channel; returns the channel, or -1 when nothing can be heard.
-  int play(const AudioClip& clip, bool loop, float volume);
+  int play(AudioClip& clip, bool loop, float volume);
   // Both leave a channel alone once another clip has taken it over.
   void stop(int channel, const AudioClip& clip);
   void setVolume(int channel, const AudioClip& clip, float volume);

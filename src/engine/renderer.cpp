@@ -4,8 +4,14 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "engine/assets.h"
 #include "engine/engine.h"
@@ -88,16 +94,7 @@ SDL_Texture* Renderer::picture(const std::string& path, int w, int h) {
   const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
   auto key = std::make_tuple(path, svg ? w : 0, svg ? h : 0);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
-  SDL_Surface* surface = nullptr;
-  if (svg) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (rw) {
-      surface = IMG_LoadSizedSVG_RW(rw, w, h);
-      SDL_RWclose(rw);
-    }
-  } else {
-    surface = IMG_Load(path.c_str());
-  }
+  SDL_Surface* surface = svg ? rasterise(path, w, h) : IMG_Load(path.c_str());
   SDL_Texture* t = nullptr;
   if (surface) {
     t = SDL_CreateTextureFromSurface(renderer_, surface);
@@ -108,6 +105,75 @@ SDL_Texture* Renderer::picture(const std::string& path, int w, int h) {
   }
   textures_[key] = t;
   return t;
+}
+
+namespace {
+constexpr char kCacheMagic[4] = {'T', 'B', 'P', 'X'};
+
+// Names a cached picture by what it was made from: the file's path, size and time, and the size.
+std::string cacheName(const std::string& path, int w, int h) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return {};
+  uint64_t hash = 1469598103934665603ull;
+  auto mix = [&](const void* data, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < n; ++i) hash = (hash ^ b[i]) * 1099511628211ull;
+  };
+  mix(path.data(), path.size());
+  const long long size = st.st_size, time = st.st_mtim.tv_sec, nanos = st.st_mtim.tv_nsec;
+  mix(&size, sizeof size);
+  mix(&time, sizeof time);
+  mix(&nanos, sizeof nanos);
+  const auto slash = path.find_last_of('/');
+  std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
+  char tail[64];
+  std::snprintf(tail, sizeof tail, "-%dx%d-%016llx.px", w, h, static_cast<unsigned long long>(hash));
+  return stem + tail;
+}
+}  // namespace
+
+SDL_Surface* Renderer::rasterise(const std::string& path, int w, int h) {
+  const std::string name = pictureCache_.empty() ? std::string() : cacheName(path, w, h);
+  const std::string cached = name.empty() ? std::string() : pictureCache_ + "/" + name;
+  if (!cached.empty()) {
+    if (FILE* f = std::fopen(cached.c_str(), "rb")) {
+      char magic[4];
+      int32_t size[2] = {0, 0};
+      SDL_Surface* s = nullptr;
+      if (std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, kCacheMagic, 4) == 0 && std::fread(size, 4, 2, f) == 2 &&
+          size[0] == w && size[1] == h) {
+        s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        if (s && (s->pitch != w * 4 || std::fread(s->pixels, 1, bytes, f) != bytes)) {
+          SDL_FreeSurface(s);
+          s = nullptr;
+        }
+      }
+      std::fclose(f);
+      if (s) return s;
+    }
+  }
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (surface && !cached.empty() && surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->pitch == w * 4) {
+    // Written under a temporary name and renamed, so a reader never sees half a picture.
+    std::error_code ec;
+    std::filesystem::create_directories(pictureCache_, ec);
+    const std::string temporary = cached + ".tmp" + std::to_string(::getpid());
+    if (FILE* f = std::fopen(temporary.c_str(), "wb")) {
+      const int32_t size[2] = {w, h};
+      const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+      const bool ok = std::fwrite(kCacheMagic, 1, 4, f) == 4 && std::fwrite(size, 4, 2, f) == 2 &&
+                      std::fwrite(surface->pixels, 1, bytes, f) == bytes;
+      if (std::fclose(f) == 0 && ok)
+        std::filesystem::rename(temporary, cached, ec);
+      else
+        std::filesystem::remove(temporary, ec);
+    }
+  }
+  return surface;
 }
 
 TTF_Font* Renderer::font(int pixels, int outline) {

@@ -44,6 +44,9 @@ class Renderer {
   SDL_Renderer* sdl() const { return renderer_; }
   // A picture at a pixel size (rounded to the cache's steps).
   SDL_Texture* picture(const std::string& path, int width, int height);
+  // Keeps rasterised SVG pictures in this folder between runs, so a start does not rasterise
+  // every picture again ("" keeps nothing). Entries are keyed by the file's size and time.
+  void setPictureCache(std::string directory) { pictureCache_ = std::move(directory); }
 
  private:
   Renderer(SDL_Renderer* r, SDL_Surface* target, SDL_Window* window);
@@ -53,6 +56,8 @@ class Renderer {
   void drawText(const Text& text, float x, float y, float w, float h, float scale, float alpha);
   TTF_Font* font(int pixels, int outline);
 
+  SDL_Surface* rasterise(const std::string& path, int width, int height);
+  std::string pictureCache_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;  // offscreen only
   SDL_Window* window_ = nullptr;
