@@ -48,8 +48,9 @@ Button& button(Scene& scene, const std::string& name, GameObject* parent, Vec2 a
   img.preserveAspect = false;
   auto& b = o.addComponent<Button>();
   if (!label.empty()) {
-    auto& t = text(scene, name + "Label", &o, kCentre, {0, 0}, size, label, fontSize, Color::white(), layer);
-    t.outline = 3;
+    // Buttons are light wood: their labels are dark ink.
+    auto& t = text(scene, name + "Label", &o, kCentre, {0, 0}, size, label, fontSize, Color::rgb255(43, 27, 18), layer);
+    t.outline = 0;
   }
   return b;
 }

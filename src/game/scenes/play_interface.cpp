@@ -36,6 +36,15 @@ namespace {
 
 const Color kLight = Color::rgb255(255, 248, 231);
 const Color kGold = Color::rgb255(255, 224, 130);
+const Color kInk = Color::rgb255(43, 27, 18);      // text on the light boards
+const Color kWood = Color::rgb255(135, 100, 81);  // labels on the light boards
+
+// Text written on a light board: dark, without the rim that keeps text readable over the jungle.
+Text& boardText(Text& t, Color c) {
+  t.color = c;
+  t.outline = 0;
+  return t;
+}
 
 AnimState keyed(const std::string& name, float length, bool loop, std::vector<AnimTrack> tracks) {
   AnimState s;
@@ -130,7 +139,7 @@ void buildPlayInterface(Scene& scene, Built& b) {
 
   // ---- Score, top left.
   build::image(scene, "ScoreBadge", nullptr, build::kTopLeft, {185, -62}, {300, 103}, sprite("ui_score_badge", {320, 110}));
-  Text& scoreText = build::text(scene, "ScoreText", nullptr, build::kTopLeft, {205, -60}, {240, 90}, "0", 56, kLight);
+  Text& scoreText = boardText(build::text(scene, "ScoreText", nullptr, build::kTopLeft, {185, -60}, {240, 90}, "0", 60, kLight), kInk);
   scene.findWithTag("Score")->getComponent<Scoree>()->scoreText = &scoreText;
 
   // ---- Chances: two leaves while held, a rotten mark for each one lost.
@@ -301,8 +310,8 @@ void buildPlayInterface(Scene& scene, Built& b) {
   stripImage.raycastTarget = false;  // the popup never keeps the player from playing
   GameObject& board = build::ui(scene, "ChallengeBoard", nullptr, build::kTop, {0, -300}, {820, 226}, 21);
   board.addComponent<Image>(sprite("ui_panel_small", {800, 220})).raycastTarget = false;
-  Text& challengeTitle = build::text(scene, "ChallengeTitle", &board, build::kCentre, {40, 50}, {640, 60}, "Challenge completed!", 38, kGold, 21);
-  Text& challengeText = build::text(scene, "ChallengeText", &board, build::kCentre, {40, -20}, {640, 90}, "", 34, kLight, 21);
+  Text& challengeTitle = build::text(scene, "ChallengeTitle", &board, build::kCentre, {40, 62}, {640, 60}, "Challenge completed!", 38, kGold, 21);
+  Text& challengeText = boardText(build::text(scene, "ChallengeText", &board, build::kCentre, {40, -4}, {640, 90}, "", 34, kLight, 21), kInk);
   Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-320, 0}, {120, 120}, sprite("ui_check", {120, 120}), 21);
   check.raycastTarget = false;
   GameObject& popupObject = scene.createObject("ChallengeCompleted");
@@ -331,9 +340,9 @@ void buildPlayInterface(Scene& scene, Built& b) {
   go.gomenu = &shade;
   build::text(scene, "ResultsTitle", &sheet, build::kTop, {0, -95}, {900, 90}, "Game over", 72, kGold, 31);
   auto row = [&](const std::string& name, const std::string& label, float x, float y, const std::string& value) -> Text& {
-    Text& l = build::text(scene, name + "Label", &sheet, build::kCentre, {x - 120, y}, {260, 60}, label, 38, kLight, 31);
+    Text& l = boardText(build::text(scene, name + "Label", &sheet, build::kCentre, {x - 150, y}, {240, 60}, label, 38, kLight, 31), kWood);
     l.align = Text::Align::Right;
-    Text& v = build::text(scene, name, &sheet, build::kCentre, {x + 90, y}, {180, 60}, value, 44, kGold, 31);
+    Text& v = boardText(build::text(scene, name, &sheet, build::kCentre, {x + 100, y}, {200, 60}, value, 44, kLight, 31), kInk);
     v.align = Text::Align::Left;
     return v;
   };
@@ -342,16 +351,16 @@ void buildPlayInterface(Scene& scene, Built& b) {
   go.timeNT = &row("ResultTime", "Time", -230, 10, "00:00");
   go.Coins = &row("ResultCoins", "Coins", -230, -60, "0");
   go.Gems = &row("ResultGems", "Gems", -230, -130, "0");
-  build::image(scene, "ResultCoinIcon", &sheet, build::kCentre, {-470, -60}, {56, 56}, sprite("ui_coin", {80, 80}), 31);
-  build::image(scene, "ResultGemIcon", &sheet, build::kCentre, {-470, -130}, {56, 56}, sprite("ui_gem", {80, 80}), 31);
+  build::image(scene, "ResultCoinIcon", &sheet, build::kCentre, {40, -60}, {56, 56}, sprite("ui_coin", {80, 80}), 31);
+  build::image(scene, "ResultGemIcon", &sheet, build::kCentre, {40, -130}, {56, 56}, sprite("ui_gem", {80, 80}), 31);
   const char* fruitIcons[] = {"fruit_common", "fruit_rare", "fruit_epic", "fruit_legendary"};
   Text* counts[4] = {};
   for (int i = 0; i < 4; ++i) {
     const float y = 150.0f - 70.0f * static_cast<float>(i);
     build::image(scene, std::string("ResultFruit") + std::to_string(i), &sheet, build::kCentre, {220, y}, {60, 60},
                  sprite(fruitIcons[i], {0.6f, 0.6f}), 31);
-    counts[i] = &build::text(scene, std::string("ResultFruitCount") + std::to_string(i), &sheet, build::kCentre, {320, y},
-                             {140, 60}, "0", 44, kLight, 31);
+    counts[i] = &boardText(build::text(scene, std::string("ResultFruitCount") + std::to_string(i), &sheet, build::kCentre,
+                                       {340, y}, {140, 60}, "0", 44, kLight, 31), kInk);
     counts[i]->align = Text::Align::Left;
   }
   go.normalNumText = counts[0];
