@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animator.h"
+#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/physics.h"
@@ -280,4 +282,83 @@ TEST(EngineInput, APanelOverTheGameTakesPressesAndAPictureInsideAButtonPassesThe
   shade->setActive(false);
   click(640, 360);
   EXPECT_EQ(spell, 1);
+}
+
+TEST(EngineTweens, AMoveArrivesOnGameTimeAndCallsBackOnce) {
+  GameObject* coin = nullptr;
+  auto t = engineWithScene([&](Scene& s) { coin = &s.createObject("coin"); });
+  int arrived = 0;
+  Scene& s = (*t)->scene();
+  s.tweens().moveTo(*coin, {3, 0, 0}, 0.5f, Ease::OutQuad, [&] { ++arrived; });
+  (*t)->time().timeScale = 0;
+  t->frames(60);
+  EXPECT_EQ(coin->position().x, 0.0f);  // game time stands still, so does the move
+  (*t)->time().timeScale = 1;
+  t->frames(15);
+  EXPECT_GT(coin->position().x, 1.5f);  // eased out: past half way at half the time
+  EXPECT_LT(coin->position().x, 3.0f);
+  EXPECT_EQ(arrived, 0);
+  t->frames(30);
+  EXPECT_EQ(coin->position(), (Vec3{3, 0, 0}));
+  EXPECT_EQ(arrived, 1);
+  EXPECT_EQ(s.tweens().running(), 0u);
+}
+
+TEST(EngineAnimation, TriggersFlagsAndStatesDriveTheMachine) {
+  Animator* anim = nullptr;
+  auto t = engineWithScene([&](Scene& s) {
+    GameObject& o = s.createObject("hero");
+    anim = &o.addComponent<Animator>();
+    AnimState idle{"Idle", 1, true, {}, nullptr};
+    AnimState hop{"Hop", 0.25f, false, {{AnimProperty::ScaleY, {{0, 1}, {0.25f, 2}}, {}}}, nullptr};
+    AnimState run{"Run", 1, true, {}, nullptr};
+    anim->addState(idle);
+    anim->addState(hop);
+    anim->addState(run);
+    anim->addTransition(AnimTransition::onTrigger("", "Hop", "hop"));
+    anim->addTransition(AnimTransition::onEnd("Hop", "Idle"));
+    anim->addTransition(AnimTransition::onFlag("Idle", "Run", "running", true));
+  });
+  anim->SetTrigger("hop");
+  t->frames(1);
+  EXPECT_EQ(anim->currentStateName(), "Hop");
+  EXPECT_FALSE(anim->isTriggerSet("hop"));  // used up
+  t->frames(20);
+  EXPECT_EQ(anim->currentStateName(), "Idle");
+  EXPECT_FLOAT_EQ(anim->gameObject().localScale().y, 2.0f);  // the motion ended at its last key
+  anim->SetBool("running", true);
+  t->frames(1);
+  EXPECT_EQ(anim->currentStateName(), "Run");
+  anim->Play("Hop");
+  EXPECT_EQ(anim->currentStateName(), "Hop");
+}
+
+TEST(EngineEffects, ParticlesAndSoundsReportWhatTheyDo) {
+  ParticleSystem* dust = nullptr;
+  AudioSource* beep = nullptr;
+  auto t = engineWithScene([&](Scene& s) {
+    GameObject& o = s.createObject("dust");
+    ParticleSettings p;
+    p.sprite = sprite("fx_dust", {0.3f, 0.3f});
+    p.rate = 60;
+    p.looping = false;
+    p.duration = 0.5f;
+    dust = &o.addComponent<ParticleSystem>(p);
+    beep = &s.createObject("beep").addComponent<AudioSource>(s.engine().audio().clip("beep"));
+  });
+  dust->Play();
+  EXPECT_TRUE(dust->isEmitting());
+  t->frames(10);
+  EXPECT_GT(dust->aliveCount(), 0);
+  t->frames(30);
+  EXPECT_FALSE(dust->isEmitting());  // a one-shot emission ends after its duration
+  dust->gameObject().setActive(false);
+  EXPECT_EQ(dust->aliveCount(), 0);
+  // A clip plays for its own length, device or not; muting keeps it playing silently.
+  beep->Play();
+  beep->setMute(true);
+  EXPECT_TRUE(beep->isPlaying());
+  t->frames(30);  // half a second: longer than the beep
+  EXPECT_FALSE(beep->isPlaying());
+  EXPECT_EQ(beep->timesPlayed(), 1);
 }

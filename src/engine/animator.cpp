@@ -103,12 +103,14 @@ void Animator::enter(int state) {
 void Animator::advance(float dt) {
   if (current_ < 0) return;
   time_ += dt;
+  // The state plays up to its new time first, so a state left at its end shows its last key.
+  apply();
   for (const AnimTransition& tr : transitions_) {
     const std::string& now = currentStateName();
     if (!tr.from.empty() && tr.from != now) continue;
     if (tr.from.empty() && tr.to == now) {
       // Already there: the trigger is used up rather than left to fire later.
-      if (!tr.trigger.empty()) ResetTrigger(tr.trigger);
+      if (!tr.trigger.empty() && isTriggerSet(tr.trigger)) ResetTrigger(tr.trigger);
       continue;
     }
     if (!tr.trigger.empty() && !isTriggerSet(tr.trigger)) continue;
@@ -118,9 +120,9 @@ void Animator::advance(float dt) {
     if (to < 0) continue;
     if (!tr.trigger.empty()) ResetTrigger(tr.trigger);
     enter(to);
+    apply();
     break;
   }
-  apply();
 }
 
 void Animator::apply() {
