@@ -26,6 +26,7 @@
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/play_parts.h"
+#include "game/scenes/sound_controls.h"
 
 namespace tandleberry {
 
@@ -275,15 +276,8 @@ void buildPlayInterface(Scene& scene, Built& b) {
   power.topH = &topLight.gameObject();
 
   // ---- Music toggle, top right corner.
-  auto& music = build::button(scene, "MusicToggle", nullptr, build::kTopRight, {-90, -72}, {110, 110}, nullptr);
-  music.gameObject().getComponent<Image>()->color = Color{0, 0, 0, 0};
-  Image& on = build::image(scene, "MusicIcon", &music.gameObject(), build::kCentre, {0, 0}, {110, 110}, sprite("ui_music_on", {110, 110}));
-  on.gameObject().setTag("MusicIco");
-  Image& off = build::image(scene, "MusicIconMuted", &music.gameObject(), build::kCentre, {0, 0}, {110, 110}, sprite("ui_music_off", {110, 110}));
-  off.gameObject().setTag("MusicIco2");
   AudioManager* audio = b.audio;
-  music.onClick.push_back([audio] { audio->Music(); });
-  engine.bindKey(SDL_SCANCODE_M, "MusicToggle");
+  addMusicToggle(scene, *audio);
 
   // ---- Clock.
   GameObject& clock = scene.createObject("Timer");

@@ -36,6 +36,7 @@
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/play_parts.h"
+#include "game/scenes/sound_controls.h"
 #include "game/scenes/scene_table.h"
 
 namespace tandleberry {
@@ -217,9 +218,8 @@ void buildField(Scene& scene, Built& b) {
 }
 
 void buildAudio(Scene& scene, Built& b) {
-  GameObject& o = scene.createObject("AudioManager");
-  o.setTag("AudioManager");
-  auto& am = o.addComponent<AudioManager>();
+  auto& am = addSoundManager(scene);
+  GameObject& o = am.gameObject();
   b.audio = &am;
   auto src = [&](const std::string& name, const std::string& clip, bool loop = false, float volume = 1.0f,
                  const std::string& tag = "") { return soundObject(scene, o, name, clip, loop, volume, tag).getComponent<AudioSource>(); };
@@ -241,10 +241,6 @@ void buildAudio(Scene& scene, Built& b) {
   am.reward = src("Reward", "reward");
   am.beep = src("Beep", "beep");
   am.start = src("Start", "start");
-
-  GameObject& save = scene.createObject("SaveData");
-  save.setTag("SaveData");
-  save.addComponent<SaveData>();
 }
 
 void buildPlayer(Scene& scene, Built& b) {

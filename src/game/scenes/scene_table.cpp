@@ -3,7 +3,10 @@
 #include <SDL_scancode.h>
 
 #include "game/common/AppSet.h"
+#include "engine/audio.h"
+#include "game/menus/AudioManager.h"
 #include "game/menus/Manage.h"
+#include "game/scenes/sound_controls.h"
 #include "game/scenes/build_helpers.h"
 
 namespace tandleberry {
@@ -33,6 +36,16 @@ void buildWaypointScene(engine::Scene& scene) {
   play.onClick.push_back([&manage] { manage.MS(); });
   scene.engine().bindKey(SDL_SCANCODE_RETURN, "Play");
   scene.engine().bindKey(SDL_SCANCODE_SPACE, "Play");
+
+  // The menu's music, under the same mute setting as the rest of the game.
+  AudioManager& audio = addSoundManager(scene);
+  if (scene.index() == 0) {
+    GameObject& music = scene.createObject("MenuMusic", &audio.gameObject());
+    music.setTag("MainMenuM");
+    auto& source = music.addComponent<AudioSource>(scene.engine().audio().clip("music_menu"), true, 0.6f);
+    source.playOnCreate = true;
+  }
+  addMusicToggle(scene, audio);
 }
 
 }  // namespace tandleberry

@@ -1,0 +1,37 @@
+#include "game/scenes/sound_controls.h"
+
+#include <SDL_scancode.h>
+
+#include "engine/engine.h"
+#include "game/menus/AudioManager.h"
+#include "game/profile/SaveData.h"
+#include "game/scenes/build_helpers.h"
+
+namespace tandleberry {
+
+using namespace engine;
+
+AudioManager& addSoundManager(Scene& scene) {
+  GameObject& save = scene.createObject("SaveData");
+  save.setTag("SaveData");
+  save.addComponent<SaveData>();
+  GameObject& o = scene.createObject("AudioManager");
+  o.setTag("AudioManager");
+  return o.addComponent<AudioManager>();
+}
+
+void addMusicToggle(Scene& scene, AudioManager& audio) {
+  auto& music = build::button(scene, "MusicToggle", nullptr, build::kTopRight, {-90, -72}, {110, 110}, nullptr);
+  music.gameObject().getComponent<Image>()->color = Color{0, 0, 0, 0};
+  Image& on = build::image(scene, "MusicIcon", &music.gameObject(), build::kCentre, {0, 0}, {110, 110},
+                           sprite("ui_music_on", {110, 110}));
+  on.gameObject().setTag("MusicIco");
+  Image& off = build::image(scene, "MusicIconMuted", &music.gameObject(), build::kCentre, {0, 0}, {110, 110},
+                            sprite("ui_music_off", {110, 110}));
+  off.gameObject().setTag("MusicIco2");
+  AudioManager* manager = &audio;
+  music.onClick.push_back([manager] { manager->Music(); });
+  scene.engine().bindKey(SDL_SCANCODE_M, "MusicToggle");
+}
+
+}  // namespace tandleberry
