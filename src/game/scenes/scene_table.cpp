@@ -32,7 +32,7 @@ void buildWaypointScene(engine::Scene& scene) {
               Color::rgb255(255, 224, 130));
   GameObject& controller = scene.createObject("Manage");
   auto& manage = controller.addComponent<Manage>();
-  auto& play = build::button(scene, "Play", nullptr, build::kCentre, {0, -140}, {420, 140}, nullptr, "Play", 56);
+  auto& play = build::button(scene, "Play", nullptr, build::kCentre, {0, -140}, {420, 140}, sprite("ui_button", {420, 140}), "Play", 56);
   play.onClick.push_back([&manage] { manage.MS(); });
   scene.engine().bindKey(SDL_SCANCODE_RETURN, "Play");
   scene.engine().bindKey(SDL_SCANCODE_SPACE, "Play");
