@@ -253,9 +253,12 @@ void Renderer::drawWorld(Scene& scene) {
       const float angle = mirrored ? std::atan2(-A.b, -A.a) : std::atan2(A.b, A.a);
       const float w = asset.size.x * sx * ppu, h = asset.size.y * sy * ppu;
       if (w < 0.5f || h < 0.5f) continue;
+      const Vec2 c = toScreen(centre);
+      // Off the screen: not drawn, and not rasterised either.
+      const float reach = 0.5f * std::hypot(w, h);
+      if (c.x + reach < 0 || c.x - reach > W || c.y + reach < 0 || c.y - reach > H) continue;
       SDL_Texture* t = picture(*s->currentFrame(), static_cast<int>(w), static_cast<int>(h));
       if (!t) continue;
-      const Vec2 c = toScreen(centre);
       const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
       const Color col = s->color;
       SDL_SetTextureColorMod(t, byte(col.r), byte(col.g), byte(col.b));

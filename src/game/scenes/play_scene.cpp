@@ -166,6 +166,14 @@ void buildField(Scene& scene, Built& b) {
   GameObject& rink = build::spriteObject(scene, "rink", sprite("rink", {L::kRinkWidth, L::kRinkHeight}),
                                          {0, L::kRinkCentreY, 0}, kOrderField);
   b.camera->addComponent<OrthographicSize>().rink = rink.getComponent<SpriteRenderer>();
+  // Screens wider than the picture see dim jungle beyond its sides instead of a flat colour.
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject& beyond = build::spriteObject(scene, side < 0 ? "JungleLeft" : "JungleRight",
+                                             sprite("bg_menu", {L::kRinkWidth, L::kRinkHeight}),
+                                             {side * L::kRinkWidth, L::kRinkCentreY, 0}, kOrderField - 1);
+    beyond.getComponent<SpriteRenderer>()->color = Color{0.42f, 0.5f, 0.45f, 1};
+    beyond.getComponent<SpriteRenderer>()->flipX = true;
+  }
   b.camera->addComponent<CameraShake>();
 
   for (size_t i = 0; i < L::kPlatforms.size(); ++i) addPlatform(scene, static_cast<int>(i) + 1, L::kPlatforms[i]);
