@@ -20,6 +20,7 @@
 #include "game/gameplay/Scoree.h"
 #include "game/hazards/EnemySpawn.h"
 #include "game/hazards/GOMenu.h"
+#include "game/hazards/Power.h"
 #include "game/hazards/rottenFood.h"
 #include "game/menus/AudioManager.h"
 #include "game/scenes/play_layout.h"
@@ -334,4 +335,18 @@ TEST(Movement, PressingLeftThenRightSwitchesAndEitherReleaseStops) {
   EXPECT_EQ(hero.rb->velocity().x, 0);
   EXPECT_EQ(hero.leftB->color, hero.nColor);
   EXPECT_EQ(hero.rightB->color, hero.nColor);
+}
+
+TEST(Loadout, TheGalacticCharacterHasItsOwnDustDeathAndGlow) {
+  for (const char* look : {"galactic", "banded"}) {
+    PlayFixture play([&](engine::ProfileStore& p) { p.SetString("CharacterSelected", look); });
+    auto& load = play.get<Load>("load");
+    auto& hero = play.get<Player>("Player");
+    auto& results = play.get<GOMenu>("GoMenuPanel");
+    const bool galactic = std::string(look) == "galactic";
+    EXPECT_EQ(hero.playerP.get(), galactic ? load.ground2.get() : load.ground1.get()) << look;
+    EXPECT_EQ(results.deadP.get(), galactic ? load.DeadAnim2.get() : load.DeadAnim1.get()) << look;
+    EXPECT_EQ(hero.idle, galactic ? load.galacticIdle : load.bandedIdle);
+    EXPECT_EQ(load.pow->ps->isEmitting(), galactic) << look;
+  }
 }
