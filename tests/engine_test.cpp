@@ -362,3 +362,28 @@ TEST(EngineEffects, ParticlesAndSoundsReportWhatTheyDo) {
   EXPECT_FALSE(beep->isPlaying());
   EXPECT_EQ(beep->timesPlayed(), 1);
 }
+
+TEST(EngineInput, ADropdownPressedPicksTheNextEntryAndTellsItsListeners) {
+  Dropdown* picker = nullptr;
+  std::vector<int> picked;
+  auto t = engineWithScene([&](Scene& s) {
+    GameObject& o = s.createObject("LanguagePicker");
+    o.addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{300, 100});
+    auto& caption = o.addComponent<Text>("", 40);
+    picker = &o.addComponent<Dropdown>();
+    picker->options = {"English", "Español"};
+    picker->caption = &caption;
+    picker->setValueWithoutNotify(0);
+    picker->onValueChanged.push_back([&](int v) { picked.push_back(v); });
+  });
+  EXPECT_EQ(picker->caption->text, "English");
+  for (int i = 0; i < 2; ++i) {
+    (*t)->pointerDown(0, 640, 360);
+    (*t)->pointerUp(0, 640, 360);
+    t->frames(1);
+  }
+  EXPECT_EQ(picked, (std::vector<int>{1, 0}));
+  EXPECT_EQ(picker->caption->text, "English");
+  picker->pick(1);
+  EXPECT_EQ(picker->caption->text, "Español");
+}

@@ -51,9 +51,15 @@ void Button::release(bool click) {
     for (auto& f : onClick) f();
 }
 
+void Dropdown::setValueWithoutNotify(int v) {
+  if (v < 0 || v >= static_cast<int>(options.size())) return;
+  value = v;
+  if (caption) caption->text = options[static_cast<size_t>(v)];
+}
+
 void Dropdown::pick(int index) {
   if (index < 0 || index >= static_cast<int>(options.size())) return;
-  value = index;
+  setValueWithoutNotify(index);
   for (auto& f : onValueChanged) f(index);
 }
 

@@ -94,12 +94,17 @@ class Button : public Component {
   int holds_ = 0;
 };
 
+// A control that picks one of a few entries; a press moves to the next entry (with two or three
+// entries, as the language pickers have, that is the whole list at a glance).
 class Dropdown : public Component {
  public:
+  Dropdown() = default;
+  Dropdown(const Dropdown& o) : Component(o), options(o.options), value(o.value), caption(o.caption) {}
   std::vector<std::string> options;
   int value = 0;
+  Ref<Text> caption;  // shows the picked entry, when set
   std::vector<std::function<void(int)>> onValueChanged;
-  void setValueWithoutNotify(int v) { value = v; }
+  void setValueWithoutNotify(int v);
   // Picks an entry as a player would (notifies the listeners).
   void pick(int index);
 };
