@@ -259,29 +259,30 @@ void Scene::stepPhysics() {
     t.fixedTime += Time::kFixedDelta;
     physics_->step(Time::kFixedDelta);
     startPending();
-    // Contacts go to both sides: the trigger area and the body that entered it.
+    // Contacts go to both sides: the trigger area and the body that entered it. Each side hears
+    // of the other's body object (a collider on a child reports its body's object).
     auto& contacts = physics_->beganContacts();
     for (size_t i = 0; i < contacts.size(); ++i) {
       const PhysicsWorld::Contact pair = contacts[i];
       GameObject& a = pair.a->gameObject();
       GameObject& b = pair.b->gameObject();
-      auto tell = [](GameObject& who, GameObject& other) {
-        if (who.isDestroyed() || !who.activeInHierarchy()) return;
-        for (size_t k = 0; k < who.components_.size(); ++k)
-          if (auto* beh = dynamic_cast<Behaviour*>(who.components_[k].get()); beh && beh->created_)
-            beh->onTriggerEnter(other);
-      };
-      GameObject* bodyA = pair.a->gameObject().getComponentInParent<Body>() ? &pair.a->gameObject().getComponentInParent<Body>()->gameObject() : nullptr;
-      GameObject* bodyB = pair.b->gameObject().getComponentInParent<Body>() ? &pair.b->gameObject().getComponentInParent<Body>()->gameObject() : nullptr;
-      GameObject& otherForA = bodyB ? *bodyB : b;
-      GameObject& otherForB = bodyA ? *bodyA : a;
-      tell(a, otherForA);
-      if (bodyA && bodyA != &a) tell(*bodyA, otherForA);
-      tell(b, otherForB);
-      if (bodyB && bodyB != &b) tell(*bodyB, otherForB);
+      Body* bodyA = a.getComponentInParent<Body>();
+      Body* bodyB = b.getComponentInParent<Body>();
+      GameObject& ownerA = bodyA ? bodyA->gameObject() : a;
+      GameObject& ownerB = bodyB ? bodyB->gameObject() : b;
+      tellContact(a, ownerB);
+      if (&ownerA != &a) tellContact(ownerA, ownerB);
+      tellContact(b, ownerA);
+      if (&ownerB != &b) tellContact(ownerB, ownerA);
     }
     contacts.clear();
   }
+}
+
+void Scene::tellContact(GameObject& who, GameObject& other) {
+  if (who.isDestroyed() || !who.activeInHierarchy()) return;
+  for (size_t k = 0; k < who.components_.size(); ++k)
+    if (auto* b = dynamic_cast<Behaviour*>(who.components_[k].get()); b && b->created_) b->onTriggerEnter(other);
 }
 
 void Scene::frameSteps() {

@@ -99,6 +99,7 @@ class Scene {
   void markForRemoval(GameObject& object);
   void remove(GameObject& object);
   void endRoutinesOf(const GameObject& object);
+  void tellContact(GameObject& who, GameObject& other);
 
   Engine& engine_;
   int index_;
