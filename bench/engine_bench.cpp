@@ -15,6 +15,7 @@
 #include "engine/physics.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
+#include "engine/ui.h"
 #include "game/gameplay/FoodSpawn.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Scoree.h"
@@ -123,37 +124,55 @@ void BM_PlayFrame(benchmark::State& state) {
 BENCHMARK(BM_PlayFrame)->Arg(20)->Arg(300);
 
 // Drawing one frame of the play scene at 1920×1080 on the software renderer, against a bare
-// SDL_Renderer program drawing one full-screen texture and the same number of sprites.
-void BM_DrawPlayScene(benchmark::State& state) {
+// SDL_Renderer program drawing one full-screen texture and as many sprites as the scene draws
+// (world sprites, interface pictures and texts, particles), measured side by side in one run.
+std::unique_ptr<Engine> playSceneForDrawing() {
   auto e = makeEngine(tandleberry::sceneTable());
   e->setScreenSize(1920, 1080);
   e->start(1);
   for (int i = 0; i < 60; ++i) e->runFrame(Time::kFixedDelta);
   e->setRenderer(Renderer::offscreen(1920, 1080));
   e->draw();
-  int sprites = 0;
-  for (SpriteRenderer* r : e->scene().spriteRenderers())
-    if (r->isActiveAndEnabled()) ++sprites;
+  return e;
+}
+
+int drawnItems(Engine& e) {
+  int n = 0;
+  for (SpriteRenderer* r : e.scene().spriteRenderers())
+    if (r->isActiveAndEnabled()) ++n;
+  for (ParticleSystem* p : e.scene().particleSystems())
+    if (p->gameObject().activeInHierarchy()) n += p->aliveCount();
+  for (UiRect* u : e.scene().uiElements()) {
+    if (!u->isActiveAndEnabled()) continue;
+    if (u->gameObject().getComponent<Image>()) ++n;
+    if (auto* t = u->gameObject().getComponent<Text>(); t && !t->text.empty()) ++n;
+  }
+  return n;
+}
+
+void BM_DrawPlayScene(benchmark::State& state) {
+  auto e = playSceneForDrawing();
   for (auto _ : state) e->draw();
-  state.counters["world_sprites"] = sprites;
+  state.counters["items_drawn"] = drawnItems(*e);
 }
 BENCHMARK(BM_DrawPlayScene)->Unit(benchmark::kMillisecond);
 
 void BM_DrawBareSdl(benchmark::State& state) {
+  const int sprites = drawnItems(*playSceneForDrawing());
   auto renderer = Renderer::offscreen(1920, 1080);
   SDL_Renderer* r = renderer->sdl();
   SDL_Texture* background = renderer->picture(assetPath("sprites/rink.svg"), 1920, 1080);
-  SDL_Texture* fruit = renderer->picture(assetPath("sprites/fruit_common.svg"), 74, 74);
-  const int sprites = static_cast<int>(state.range(0));
+  SDL_Texture* fruit = renderer->picture(assetPath("sprites/fruit_common.svg"), 100, 100);
   for (auto _ : state) {
     SDL_RenderClear(r);
     SDL_RenderCopy(r, background, nullptr, nullptr);
     for (int i = 0; i < sprites; ++i) {
-      const SDL_FRect dst{static_cast<float>(40 + (i * 97) % 1800), static_cast<float>(40 + (i * 53) % 1000), 74, 74};
+      const SDL_FRect dst{static_cast<float>(40 + (i * 97) % 1800), static_cast<float>(40 + (i * 53) % 1000), 100, 100};
       SDL_RenderCopyExF(r, fruit, nullptr, &dst, 0, nullptr, SDL_FLIP_NONE);
     }
   }
+  state.counters["items_drawn"] = sprites;
 }
-BENCHMARK(BM_DrawBareSdl)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBareSdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -255,8 +255,9 @@ void Renderer::drawWorld(Scene& scene) {
       if (w < 0.5f || h < 0.5f) continue;
       const Vec2 c = toScreen(centre);
       // Off the screen: not drawn, and not rasterised either.
-      const float reach = 0.5f * std::hypot(w, h);
-      if (c.x + reach < 0 || c.x - reach > W || c.y + reach < 0 || c.y - reach > H) continue;
+      const float ca = std::fabs(std::cos(angle)), sa = std::fabs(std::sin(angle));
+      const float ex = 0.5f * (w * ca + h * sa), ey = 0.5f * (w * sa + h * ca);
+      if (c.x + ex <= 0.5f || c.x - ex >= W - 0.5f || c.y + ey <= 0.5f || c.y - ey >= H - 0.5f) continue;
       SDL_Texture* t = picture(*s->currentFrame(), static_cast<int>(w), static_cast<int>(h));
       if (!t) continue;
       const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
