@@ -82,28 +82,16 @@ void Player::NormalColorN() {
   if (rightB) rightB->color = nColor;
 }
 
-void Player::MoveL() {
-  gameObject().setLocalEulerAngles({0, 0, 0});
-  if (playerP) playerP->setEulerAngles(kDustRunningLeft);
-  engine::ParticleSystem* dust = runDust();
-  if (dust && !dust->isEmitting()) {
-    if (jump && jump->onGround) {
-      playerP->setActive(true);
-      dust->Play();
-    } else {
-      dust->Stop();
-      playerP->setActive(false);
-    }
-  }
-  moveLeft = true;
-  if (rb) rb->setVelocity({-speed, rb->velocity().y});
-}
+void Player::MoveL() { runOneFrame(true); }
 
-void Player::MoveR() {
-  gameObject().setLocalEulerAngles({0, 180, 0});
-  if (playerP) playerP->setEulerAngles(kDustRunningRight);
+void Player::MoveR() { runOneFrame(false); }
+
+void Player::runOneFrame(bool left) {
+  gameObject().setLocalEulerAngles({0, left ? 0.0f : 180.0f, 0});
+  if (playerP) playerP->setEulerAngles(left ? kDustRunningLeft : kDustRunningRight);
   engine::ParticleSystem* dust = runDust();
   if (dust && !dust->isEmitting()) {
+    // The dust starts only on the ground; once it runs, the jump stops it in the air.
     if (jump && jump->onGround) {
       playerP->setActive(true);
       dust->Play();
@@ -112,8 +100,8 @@ void Player::MoveR() {
       playerP->setActive(false);
     }
   }
-  moveLeft = false;
-  if (rb) rb->setVelocity({speed, rb->velocity().y});
+  moveLeft = left;
+  if (rb) rb->setVelocity({left ? -speed : speed, rb->velocity().y});
 }
 
 void Player::StopMoving() {

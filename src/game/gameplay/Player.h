@@ -50,6 +50,8 @@ class Player : public engine::Behaviour {
 
  private:
   void stopRunDust();
+  // One frame of running: facing, trailing dust, and the sideways speed.
+  void runOneFrame(bool left);
 };
 
 }  // namespace tandleberry

@@ -40,6 +40,17 @@ Text& text(Scene& scene, const std::string& name, GameObject* parent, Vec2 ancho
   return t;
 }
 
+ParticleSettings particles(const std::string& picture, float size, Color tint, int order) {
+  ParticleSettings p;
+  p.sprite = sprite(picture, {size, size});
+  p.followRotation = false;
+  p.direction = {0, 1};
+  p.colorStart = tint;
+  p.colorEnd = {tint.r, tint.g, tint.b, 0};
+  p.sortingOrder = order;
+  return p;
+}
+
 Button& button(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
                Sprite sprite, const std::string& label, float fontSize, int layer) {
   GameObject& o = ui(scene, name, parent, anchor, offset, size, layer);

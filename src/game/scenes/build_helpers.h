@@ -27,6 +27,10 @@ engine::Button& button(engine::Scene& scene, const std::string& name, engine::Ga
                        engine::Vec2 offset, engine::Vec2 size, engine::Sprite sprite, const std::string& label = "",
                        float fontSize = 44, int layer = 0);
 
+// A particle effect of one picture that fades out in its own tint, emitted upwards; callers
+// change what differs.
+engine::ParticleSettings particles(const std::string& picture, float size, engine::Color tint, int order);
+
 // Common anchors.
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Vec2 kTop{0.5f, 1.0f};

@@ -56,12 +56,10 @@ AnimState keyed(const std::string& name, float length, bool loop, std::vector<An
   return s;
 }
 
+// Sparkles drawn with the interface, sizes and speeds in reference pixels.
 ParticleSettings uiSparkle(const std::string& picture, float size, Color tint, int rate) {
-  ParticleSettings p;
-  p.sprite = sprite(picture, {size, size});
+  ParticleSettings p = build::particles(picture, size, tint, 0);
   p.screenSpace = true;
-  p.followRotation = false;
-  p.direction = {0, 1};
   p.spreadDegrees = 50;
   p.rate = static_cast<float>(rate);
   p.lifetimeMin = 0.5f;
@@ -69,19 +67,14 @@ ParticleSettings uiSparkle(const std::string& picture, float size, Color tint, i
   p.speedMin = 30;
   p.speedMax = 70;
   p.emitBox = {50, 30};
-  p.sizeStart = 1.0f;
   p.sizeEnd = 0.5f;
-  p.colorStart = tint;
-  p.colorEnd = {tint.r, tint.g, tint.b, 0};
   p.maxParticles = 32;
   return p;
 }
 
+// Sparkles rising around the character.
 ParticleSettings heroSparkle(const std::string& picture, float size, int rate, int order) {
-  ParticleSettings p;
-  p.sprite = sprite(picture, {size, size});
-  p.followRotation = false;
-  p.direction = {0, 1};
+  ParticleSettings p = build::particles(picture, size, Color::white(), order);
   p.spreadDegrees = 35;
   p.rate = static_cast<float>(rate);
   p.lifetimeMin = 0.5f;
@@ -89,11 +82,8 @@ ParticleSettings heroSparkle(const std::string& picture, float size, int rate, i
   p.speedMin = 0.5f;
   p.speedMax = 1.1f;
   p.emitBox = {0.6f, 0.4f};
-  p.sizeStart = 1.0f;
   p.sizeEnd = 0.3f;
-  p.colorEnd = {1, 1, 1, 0};
   p.maxParticles = 40;
-  p.sortingOrder = order;
   return p;
 }
 

@@ -69,8 +69,8 @@ AnimState scaleState(const std::string& name, float length, bool loop, std::vect
 }
 
 ParticleSettings dustSettings(const std::string& picture, Color tint) {
-  ParticleSettings p;
-  p.sprite = sprite(picture, {0.3f, 0.3f});
+  ParticleSettings p = build::particles(picture, 0.3f, tint, kOrderHero - 1);
+  p.followRotation = true;  // trails behind the running character
   p.rate = 18;
   p.lifetimeMin = 0.35f;
   p.lifetimeMax = 0.6f;
@@ -80,35 +80,23 @@ ParticleSettings dustSettings(const std::string& picture, Color tint) {
   p.gravity = {0, 0.6f};
   p.sizeStart = 0.7f;
   p.sizeEnd = 1.5f;
-  p.colorStart = tint;
-  p.colorEnd = {tint.r, tint.g, tint.b, 0};
   p.maxParticles = 24;
-  p.sortingOrder = kOrderHero - 1;
   return p;
 }
 
-ParticleSettings burstSettings(const std::string& picture, float size, Color tint, float speed, int count, bool loop,
-                               float rate, int order) {
-  ParticleSettings p;
-  p.sprite = sprite(picture, {size, size});
-  p.followRotation = false;
-  p.direction = {0, 1};
+ParticleSettings burstSettings(const std::string& picture, float size, Color tint, float speed, int count, float rate,
+                               int order) {
+  ParticleSettings p = build::particles(picture, size, tint, order);
   p.spreadDegrees = 180;
   p.burst = count;
-  p.looping = loop;
   p.rate = rate;
-  p.duration = 1.0f;
   p.lifetimeMin = 0.5f;
   p.lifetimeMax = 1.0f;
   p.speedMin = speed * 0.5f;
   p.speedMax = speed;
-  p.sizeStart = 1.0f;
   p.sizeEnd = 0.4f;
-  p.colorStart = tint;
-  p.colorEnd = {tint.r, tint.g, tint.b, 0};
   p.spin = 90;
   p.maxParticles = 48;
-  p.sortingOrder = order;
   return p;
 }
 
@@ -313,7 +301,7 @@ void buildPlayer(Scene& scene, Built& b) {
   player.damageRR = &damageRR;
   GameObject& poisoned = scene.createObject("PoisonBubbles", &hero);
   poisoned.setLocalPosition({0, 0.2f, 0});
-  poisoned.addComponent<ParticleSystem>(burstSettings("fx_poison_bubble", 0.2f, Color::white(), 0.8f, 6, true, 14, kOrderHero + 3));
+  poisoned.addComponent<ParticleSystem>(burstSettings("fx_poison_bubble", 0.2f, Color::white(), 0.8f, 6, 14, kOrderHero + 3));
   poisoned.setActive(false);
   player.Poisoned = &poisoned;
 
@@ -328,7 +316,7 @@ void buildPlayer(Scene& scene, Built& b) {
   b.ground2 = &g2;
   GameObject& glow = scene.createObject("PowerGlow", &hero);
   glow.setLocalPosition({0, 0.1f, 0});
-  auto glowSettings = burstSettings("fx_glow", 0.4f, Color{1, 1, 1, 0.8f}, 0.5f, 0, true, 16, kOrderHero - 2);
+  auto glowSettings = burstSettings("fx_glow", 0.4f, Color{1, 1, 1, 0.8f}, 0.5f, 0, 16, kOrderHero - 2);
   glowSettings.emitBox = {0.5f, 0.6f};
   glow.addComponent<ParticleSystem>(glowSettings);
   b.glow = &glow;
@@ -380,7 +368,7 @@ void buildFruit(Scene& scene, Built& b) {
   GameObject& stink = scene.createObject("Stink", &rotten);
   stink.setLocalPosition({0, 0.05f, 0});
   stink.addComponent<ParticleSystem>(
-      burstSettings("fx_poison_bubble", 0.16f, Color{1, 1, 1, 0.8f}, 0.3f, 0, true, 3, kOrderFruit + 1)).settings.playOnCreate = true;
+      burstSettings("fx_poison_bubble", 0.16f, Color{1, 1, 1, 0.8f}, 0.3f, 0, 3, kOrderFruit + 1)).settings.playOnCreate = true;
   auto& rf = rotten.addComponent<rottenFood>();
   rf.rottenF = &rotten;
 
