@@ -11,22 +11,20 @@ from __future__ import annotations
 import math
 import pathlib
 import re
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-OUT_DIR = ROOT / "assets" / "sprites"
+sys.dont_write_bytecode = True  # no __pycache__ next to the scripts
+_HERE = str(pathlib.Path(__file__).resolve().parent)
+if _HERE not in sys.path:
+    sys.path.insert(0, _HERE)
 
-# Palette (docs/art.md)
-OUTLINE = "#2B1B12"
-G1, G2, G3, G4, G5 = "#1E4D2B", "#2E7D32", "#4CAF50", "#8BC34A", "#C5E1A5"
-WD1, WD2, WD3, WD4 = "#4B3229", "#876451", "#B08968", "#DDB892"
-M1, M2, M3, M4 = "#0F3D3E", "#1B5E5A", "#3A8F85", "#A7D7C5"
-RED, PINK = "#E53935", "#FF8A80"
-GOLD, GOLD2 = "#FFC107", "#FFE082"
-PURPLE, LILAC = "#8E24AA", "#CE93D8"
-CYAN, MAGENTA, LEMON = "#00BCD4", "#FF4081", "#FFF176"
-ROT1, ROT2, ROT3, POISON = "#6D6A2E", "#8D7B3A", "#4E342E", "#9CCC65"
-SKIN, FUR = "#F2C094", "#C46A3A"
-LIGHT = "#FFF8E7"
+import svgkit  # noqa: E402
+from svgkit import (  # noqa: E402
+    OUT_DIR, OUTLINE, G2, G3, G4, G5, WD1, WD2, WD3, WD4, M2, M3, M4, RED, PINK, GOLD, GOLD2, PURPLE, LILAC,
+    CYAN, MAGENTA, LEMON, ROT1, ROT2, ROT3, POISON, SKIN, FUR, LIGHT,
+    n, el, grad_stops, write)
+
+# colours of the space suit only (docs/art.md)
 SPACE1, SPACE2 = "#231A5C", "#3A2D8F"
 
 OW = 3.2  # outline width on an 80-unit picture (4 %)
@@ -35,29 +33,9 @@ OW = 3.2  # outline width on an 80-unit picture (4 %)
 # ---------------------------------------------------------------------------------------------
 # small SVG toolkit
 
-def n(v: float) -> str:
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def attrs(kw: dict) -> str:
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        if isinstance(v, float):
-            v = n(v)
-        out.append(f'{k}="{v}"')
-    return " ".join(out)
-
-
-def el(tag: str, **kw) -> str:
-    return f"<{tag} {attrs(kw)}/>"
-
-
 def group(items: list[str], **kw) -> str:
-    a = attrs(kw)
+    """Unlike svgkit.group, a bare <g> also when every keyword given is None."""
+    a = svgkit.attrs(kw)
     return f"<g{(' ' + a) if a else ''}>" + "".join(items) + "</g>"
 
 
@@ -81,28 +59,14 @@ def rot(p, ang, c=(0.0, 0.0)):
     return (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
 
 
+# the path data of these pictures separates x and y by a space (svgkit's default is a comma)
 def poly_d(points, closed=True) -> str:
-    d = "M" + " L".join(f"{n(x)} {n(y)}" for x, y in points)
-    return d + (" Z" if closed else "")
+    return svgkit.poly_d(points, closed, sep=" ")
 
 
 def smooth_d(points, closed=True, tension=1.0) -> str:
     """Catmull-Rom spline through the points as cubic Beziers."""
-    pts = list(points)
-    m = len(pts)
-    if m < 3:
-        return poly_d(pts, closed)
-    d = f"M{n(pts[0][0])} {n(pts[0][1])}"
-    last = m if closed else m - 1
-    for i in range(last):
-        p0 = pts[(i - 1) % m] if (closed or i > 0) else pts[0]
-        p1 = pts[i % m]
-        p2 = pts[(i + 1) % m]
-        p3 = pts[(i + 2) % m] if (closed or i + 2 < m) else pts[m - 1]
-        c1 = (p1[0] + (p2[0] - p0[0]) * tension / 6, p1[1] + (p2[1] - p0[1]) * tension / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) * tension / 6, p2[1] - (p3[1] - p1[1]) * tension / 6)
-        d += f" C{n(c1[0])} {n(c1[1])} {n(c2[0])} {n(c2[1])} {n(p2[0])} {n(p2[1])}"
-    return d + (" Z" if closed else "")
+    return svgkit.smooth_d(points, closed, tension, sep=" ")
 
 
 class Shape:
@@ -202,15 +166,6 @@ def line(points, color=OUTLINE, width=2.0, smooth=False, closed=False, **kw) -> 
               stroke_linejoin="round", **kw)
 
 
-def star_pts(cx, cy, r_out, r_in, points=5, ang=-90.0):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(ang + 180.0 * i / points)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
 def sparkle(cx, cy, r, color=LIGHT, sw=0.0, opacity=None) -> str:
     """A four-point twinkle."""
     k = 0.28
@@ -225,20 +180,14 @@ def sparkle(cx, cy, r, color=LIGHT, sw=0.0, opacity=None) -> str:
 
 
 def rad_grad(gid: str, cx, cy, r, stops) -> str:
-    s = "".join(f'<stop offset="{n(o)}" stop-color="{c}" stop-opacity="{n(a)}"/>' for o, c, a in stops)
+    """Like svgkit.rad_grad but with gradientUnits written before the centre."""
     return (f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{n(cx)}" cy="{n(cy)}" '
-            f'r="{n(r)}">{s}</radialGradient>')
+            f'r="{n(r)}">{grad_stops(stops)}</radialGradient>')
 
 
 def svg_doc(w: float, h: float, body: list[str], defs: list[str] | None = None) -> str:
-    d = f"<defs>{''.join(defs)}</defs>\n" if defs else ""
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{n(w * 4)}" height="{n(h * 4)}" '
-            f'viewBox="0 0 {n(w)} {n(h)}">\n{d}' + "\n".join(body) + "\n</svg>\n")
-
-
-def write(name: str, text: str) -> None:
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
-    (OUT_DIR / name).write_text(text)
+    """Written at 4 pixels per viewBox unit."""
+    return svgkit.svg_doc(w, h, body, defs, scale=4)
 
 
 def union_pts(circles, center, count=96):

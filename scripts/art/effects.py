@@ -11,117 +11,26 @@ from __future__ import annotations
 import math
 import pathlib
 import random
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-OUT_DIR = ROOT / "assets" / "sprites"
+sys.dont_write_bytecode = True  # no __pycache__ next to the scripts
+_HERE = str(pathlib.Path(__file__).resolve().parent)
+if _HERE not in sys.path:
+    sys.path.insert(0, _HERE)
+
+from svgkit import (  # noqa: E402
+    OUTLINE, G1, G2, G3, G4, G5, WD1, WD2, WD3, WD4, M4, RED, PINK, GOLD, GOLD2, PURPLE, LILAC, CYAN,
+    MAGENTA, LEMON, POISON, LIGHT, ICE, WHITE,
+    n, el, path, circle, ellipse, group, poly_d, smooth_d, star_d, leaf_d, lin_grad, rad_grad, svg_doc, write)
+
 U = 400  # viewBox units per world unit
 
-OUTLINE = "#2B1B12"
-G1, G2, G3, G4, G5 = "#1E4D2B", "#2E7D32", "#4CAF50", "#8BC34A", "#C5E1A5"
-WD1, WD2, WD3, WD4 = "#4B3229", "#876451", "#B08968", "#DDB892"
-M1, M2, M3, M4 = "#0F3D3E", "#1B5E5A", "#3A8F85", "#A7D7C5"
-RED, PINK = "#E53935", "#FF8A80"
-GOLD, GOLD2 = "#FFC107", "#FFE082"
-PURPLE, LILAC = "#8E24AA", "#CE93D8"
-CYAN, MAGENTA, LEMON = "#00BCD4", "#FF4081", "#FFF176"
-ROT1, ROT2, ROT3, POISON = "#6D6A2E", "#8D7B3A", "#4E342E", "#9CCC65"
-LIGHT = "#FFF8E7"
+# colours of the effects only (docs/art.md)
 DUST, DUST_SH = "#E8DFD0", "#BFB3A1"
 SMOKE, SMOKE_MID, SMOKE_SH = "#B8A9C9", "#8C7A9E", "#5E4F73"
-ICE, WHITE = "#80DEEA", "#FFFFFF"
 
 
-# ---------------------------------------------------------------- tiny SVG helpers
-
-def n(v: float) -> str:
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def attrs(kw: dict) -> str:
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        if isinstance(v, float):
-            v = n(v)
-        out.append(f'{k}="{v}"')
-    return " ".join(out)
-
-
-def el(tag: str, **kw) -> str:
-    return f"<{tag} {attrs(kw)}/>"
-
-
-def path(d: str, **kw) -> str:
-    return el("path", d=d, **kw)
-
-
-def circle(cx, cy, r, **kw) -> str:
-    return el("circle", cx=float(cx), cy=float(cy), r=float(r), **kw)
-
-
-def ellipse(cx, cy, rx, ry, **kw) -> str:
-    return el("ellipse", cx=float(cx), cy=float(cy), rx=float(rx), ry=float(ry), **kw)
-
-
-def group(items: list[str], **kw) -> str:
-    head = f"<g {attrs(kw)}>" if kw else "<g>"
-    return head + "".join(items) + "</g>"
-
-
-def poly_d(points, closed=True) -> str:
-    d = "M" + " L".join(f"{n(x)},{n(y)}" for x, y in points)
-    return d + (" Z" if closed else "")
-
-
-def smooth_d(points, closed=True) -> str:
-    pts = list(points)
-    count = len(pts)
-    if count < 3:
-        return poly_d(pts, closed)
-    d = [f"M{n(pts[0][0])},{n(pts[0][1])}"]
-    last = count if closed else count - 1
-    for i in range(last):
-        p0 = pts[(i - 1) % count] if closed or i > 0 else pts[0]
-        p1 = pts[i % count]
-        p2 = pts[(i + 1) % count]
-        p3 = pts[(i + 2) % count] if closed or i + 2 < count else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f"C{n(c1[0])},{n(c1[1])} {n(c2[0])},{n(c2[1])} {n(p2[0])},{n(p2[1])}")
-    if closed:
-        d.append("Z")
-    return " ".join(d)
-
-
-def lin_grad(gid, x1, y1, x2, y2, stops) -> str:
-    s = "".join(f'<stop offset="{n(o)}" stop-color="{c}" stop-opacity="{n(a)}"/>' for o, c, a in stops)
-    return (f'<linearGradient id="{gid}" x1="{n(x1)}" y1="{n(y1)}" x2="{n(x2)}" y2="{n(y2)}" '
-            f'gradientUnits="userSpaceOnUse">{s}</linearGradient>')
-
-
-def rad_grad(gid, cx, cy, r, stops) -> str:
-    s = "".join(f'<stop offset="{n(o)}" stop-color="{c}" stop-opacity="{n(a)}"/>' for o, c, a in stops)
-    return (f'<radialGradient id="{gid}" cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" '
-            f'gradientUnits="userSpaceOnUse">{s}</radialGradient>')
-
-
-def svg_doc(w: float, h: float, body: list[str], defs: list[str] | None = None) -> str:
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{n(w)}" height="{n(h)}" viewBox="0 0 {n(w)} {n(h)}">\n'
-            + ("<defs>" + "".join(defs) + "</defs>\n" if defs else "")
-            + "\n".join(body) + "\n</svg>\n")
-
-
-def star_d(cx, cy, r_out, r_in, points=5, rot=-90.0) -> str:
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + 180.0 * i / points)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return poly_d(pts)
-
+# ---------------------------------------------------------------- shapes of the effects
 
 def sparkle_d(cx, cy, r, pinch=0.18, rot=0.0) -> str:
     """A four-point sparkle with concave sides."""
@@ -159,20 +68,6 @@ def drop_d(cx, cy, r, ang=-90.0, stretch=1.9) -> str:
             f"{n(back[0])},{n(back[1])} "
             f"C{n(back[0] - px_ * k)},{n(back[1] - py_ * k)} {n(rr[0] - math.cos(a) * k)},{n(rr[1] - math.sin(a) * k)} "
             f"{n(rr[0])},{n(rr[1])} Q{n(rr[0] + math.cos(a) * r * 0.6)},{n(rr[1] + math.sin(a) * r * 0.6)} {n(tx)},{n(ty)} Z")
-
-
-def leaf_d(x, y, ang, length, width, bend=0.0) -> str:
-    a = math.radians(ang)
-    ca, sa = math.cos(a), math.sin(a)
-
-    def p(u, v):
-        return (x + u * ca - v * sa, y + u * sa + v * ca)
-
-    b = bend * width
-    (x0, y0), c1, c2, tip, c3, c4 = [p(0, 0), p(length * 0.25, -width + b), p(length * 0.72, -width * 0.8 + b),
-                                     p(length, b * 1.6), p(length * 0.72, width * 0.8 + b), p(length * 0.25, width + b)]
-    return (f"M{n(x0)},{n(y0)} C{n(c1[0])},{n(c1[1])} {n(c2[0])},{n(c2[1])} {n(tip[0])},{n(tip[1])} "
-            f"C{n(c3[0])},{n(c3[1])} {n(c4[0])},{n(c4[1])} {n(x0)},{n(y0)} Z")
 
 
 # ---------------------------------------------------------------- cartoon building blocks
@@ -925,7 +820,6 @@ def deco_parrot() -> str:
 # ---------------------------------------------------------------- main
 
 def main() -> None:
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
     pictures = {
         "fx_dust": fx_dust(),
         "fx_sparkle": fx_sparkle(),
@@ -953,7 +847,7 @@ def main() -> None:
         pictures[f"fx_enemy_death_{i}"] = fx_enemy_death(i)
         pictures[f"fx_enemy_death_green_{i}"] = fx_enemy_death_green(i)
     for name, text in pictures.items():
-        (OUT_DIR / f"{name}.svg").write_text(text)
+        write(f"{name}.svg", text)
     print(f"wrote {len(pictures)} pictures")
 
 

@@ -13,9 +13,17 @@ from __future__ import annotations
 import math
 import pathlib
 import random
+import sys
 
-ROOT = pathlib.Path(__file__).resolve().parents[2]
-OUT_DIR = ROOT / "assets" / "sprites"
+sys.dont_write_bytecode = True  # no __pycache__ next to the scripts
+_HERE = str(pathlib.Path(__file__).resolve().parent)
+if _HERE not in sys.path:
+    sys.path.insert(0, _HERE)
+
+import svgkit  # noqa: E402
+from svgkit import (  # noqa: E402
+    OUTLINE, G1, G2, G3, G4, WD1, WD2, WD3, WD4, M1, M2, M3, M4, RED, PINK, GOLD, GOLD2, LEMON, LIGHT,
+    n, el, path, group, poly_d, smooth_d, leaf_d, lin_grad, rad_grad, write)
 
 W, H = 1600, 900
 UNIT = 112.5            # pixels per world unit
@@ -38,16 +46,6 @@ PLATFORMS = [
     ("P10", 0.74, 6.00, -2.415),
 ]
 
-OUTLINE = "#2B1B12"
-G1, G2, G3, G4, G5 = "#1E4D2B", "#2E7D32", "#4CAF50", "#8BC34A", "#C5E1A5"
-WD1, WD2, WD3, WD4 = "#4B3229", "#876451", "#B08968", "#DDB892"
-M1, M2, M3, M4 = "#0F3D3E", "#1B5E5A", "#3A8F85", "#A7D7C5"
-LIGHT = "#FFF8E7"
-RED, PINK = "#E53935", "#FF8A80"
-GOLD, GOLD2 = "#FFC107", "#FFE082"
-PURPLE, LILAC = "#8E24AA", "#CE93D8"
-CYAN, MAGENTA, LEMON = "#00BCD4", "#FF4081", "#FFF176"
-
 
 def px(x: float) -> float:
     return (x + X_SHIFT) * UNIT
@@ -65,79 +63,7 @@ def platform_rects() -> list[tuple[str, float, float, float, float]]:
     return rects
 
 
-# ---------------------------------------------------------------- tiny SVG helpers
-
-def n(v: float) -> str:
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def attrs(kw: dict) -> str:
-    out = []
-    for k, v in kw.items():
-        if v is None:
-            continue
-        k = k.rstrip("_").replace("_", "-")
-        if isinstance(v, float):
-            v = n(v)
-        out.append(f'{k}="{v}"')
-    return " ".join(out)
-
-
-def el(tag: str, **kw) -> str:
-    return f"<{tag} {attrs(kw)}/>"
-
-
-def path(d: str, **kw) -> str:
-    return el("path", d=d, **kw)
-
-
-def group(items: list[str], **kw) -> str:
-    head = f"<g {attrs(kw)}>" if kw else "<g>"
-    return head + "".join(items) + "</g>"
-
-
-def poly_d(points, closed=True) -> str:
-    d = "M" + " L".join(f"{n(x)},{n(y)}" for x, y in points)
-    return d + (" Z" if closed else "")
-
-
-def smooth_d(points, closed=True) -> str:
-    """A smooth curve through the points (Catmull-Rom turned into cubic Beziers)."""
-    pts = list(points)
-    count = len(pts)
-    if count < 3:
-        return poly_d(pts, closed)
-    d = [f"M{n(pts[0][0])},{n(pts[0][1])}"]
-    last = count if closed else count - 1
-    for i in range(last):
-        p0 = pts[(i - 1) % count] if closed or i > 0 else pts[0]
-        p1 = pts[i % count]
-        p2 = pts[(i + 1) % count]
-        p3 = pts[(i + 2) % count] if closed or i + 2 < count else pts[-1]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        d.append(f"C{n(c1[0])},{n(c1[1])} {n(c2[0])},{n(c2[1])} {n(p2[0])},{n(p2[1])}")
-    if closed:
-        d.append("Z")
-    return " ".join(d)
-
-
-def leaf_d(x: float, y: float, ang: float, length: float, width: float, bend: float = 0.0) -> str:
-    """A pointed leaf from its stalk (x, y) towards angle ang (degrees)."""
-    a = math.radians(ang)
-    ca, sa = math.cos(a), math.sin(a)
-
-    def p(u, v):
-        return (x + u * ca - v * sa, y + u * sa + v * ca)
-
-    b = bend * width
-    pts = [p(0, 0), p(length * 0.25, -width + b), p(length * 0.72, -width * 0.8 + b), p(length, b * 1.6),
-           p(length * 0.72, width * 0.8 + b), p(length * 0.25, width + b)]
-    (x0, y0), c1, c2, tip, c3, c4 = pts
-    return (f"M{n(x0)},{n(y0)} C{n(c1[0])},{n(c1[1])} {n(c2[0])},{n(c2[1])} {n(tip[0])},{n(tip[1])} "
-            f"C{n(c3[0])},{n(c3[1])} {n(c4[0])},{n(c4[1])} {n(x0)},{n(y0)} Z")
-
+# ---------------------------------------------------------------- shapes of the jungle
 
 def vein_d(x: float, y: float, ang: float, length: float, width: float, bend: float = 0.0) -> str:
     a = math.radians(ang)
@@ -159,22 +85,9 @@ def blob_d(cx: float, cy: float, rx: float, ry: float, rng: random.Random, lumps
     return smooth_d(pts)
 
 
-def svg_doc(defs: list[str], body: list[str], w: int = W, h: int = H) -> str:
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            + ("<defs>" + "".join(defs) + "</defs>\n" if defs else "")
-            + "\n".join(body) + "\n</svg>\n")
-
-
-def lin_grad(gid: str, x1, y1, x2, y2, stops) -> str:
-    s = "".join(f'<stop offset="{n(o)}" stop-color="{c}" stop-opacity="{n(a)}"/>' for o, c, a in stops)
-    return (f'<linearGradient id="{gid}" x1="{n(x1)}" y1="{n(y1)}" x2="{n(x2)}" y2="{n(y2)}" '
-            f'gradientUnits="userSpaceOnUse">{s}</linearGradient>')
-
-
-def rad_grad(gid: str, cx, cy, r, stops) -> str:
-    s = "".join(f'<stop offset="{n(o)}" stop-color="{c}" stop-opacity="{n(a)}"/>' for o, c, a in stops)
-    return (f'<radialGradient id="{gid}" cx="{n(cx)}" cy="{n(cy)}" r="{n(r)}" '
-            f'gradientUnits="userSpaceOnUse">{s}</radialGradient>')
+def svg_doc(defs: list[str], body: list[str]) -> str:
+    """The whole W x H picture; W and H are whole numbers, so svgkit writes them as they are."""
+    return svgkit.svg_doc(W, H, body, defs)
 
 
 # ---------------------------------------------------------------- jungle pieces
@@ -832,9 +745,8 @@ def bg_menu() -> str:
 
 
 def main() -> None:
-    OUT_DIR.mkdir(parents=True, exist_ok=True)
-    (OUT_DIR / "rink.svg").write_text(rink())
-    (OUT_DIR / "bg_menu.svg").write_text(bg_menu())
+    write("rink.svg", rink())
+    write("bg_menu.svg", bg_menu())
     print("wrote rink.svg and bg_menu.svg")
 
 
