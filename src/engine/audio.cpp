@@ -22,6 +22,8 @@ AudioSystem::AudioSystem(bool device) {
     return;
   }
   Mix_AllocateChannels(kChannels);
+  // The Ogg decoder is loaded here, on this thread, before any worker decodes music with it.
+  Mix_Init(MIX_INIT_OGG);
   open_ = true;
 }
 
@@ -43,6 +45,7 @@ AudioSystem::~AudioSystem() {
     if (Mix_Chunk* c = clip->ready()) Mix_FreeChunk(c);
   if (open_) {
     Mix_CloseAudio();
+    Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 }
@@ -53,8 +56,15 @@ Clip AudioSystem::clip(const std::string& name) {
   auto c = std::make_shared<AudioClip>();
   c->path = assetPath(relative);
   if (open_ && relative.ends_with(".ogg")) {
+    // One decode at a time: SDL_mixer's music decoders are not safe to run side by side, so each
+    // waits for the one before it.
     const std::string path = c->path;
-    c->decoding = std::async(std::launch::async, [path] { return Mix_LoadWAV(path.c_str()); }).share();
+    std::shared_future<Mix_Chunk*> before = lastDecoding_;
+    c->decoding = std::async(std::launch::async, [path, before] {
+                    if (before.valid()) before.wait();
+                    return Mix_LoadWAV(path.c_str());
+                  }).share();
+    lastDecoding_ = c->decoding;
   } else if (open_) {
     c->chunk = Mix_LoadWAV(c->path.c_str());
     if (!c->chunk) throw AssetError("unreadable sound: " + c->path + " (" + Mix_GetError() + ")");

@@ -49,6 +49,7 @@ class AudioSystem {
  private:
   bool open_ = false;
   int plays_ = 0;
+  std::shared_future<Mix_Chunk*> lastDecoding_;
   std::unordered_map<std::string, Clip> clips_;
 };
 
