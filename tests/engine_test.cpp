@@ -387,3 +387,20 @@ TEST(EngineInput, ADropdownPressedPicksTheNextEntryAndTellsItsListeners) {
   picker->pick(1);
   EXPECT_EQ(picker->caption->text, "Español");
 }
+
+TEST(EngineSound, WithADeviceBothPlayTracksDecodeAndStartTogether) {
+  // The dummy driver is a real mixer device that plays into nothing.
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+  AudioSystem audio(true);
+  ASSERT_TRUE(audio.hasDevice());
+  Clip a = audio.clip("music_play_a");
+  Clip b = audio.clip("music_play_b");
+  Clip beep = audio.clip("beep");
+  ASSERT_NE(a->ready(), nullptr);
+  ASSERT_NE(b->ready(), nullptr);
+  EXPECT_DOUBLE_EQ(a->seconds, b->seconds);
+  EXPECT_GT(a->seconds, 10.0);
+  EXPECT_GE(audio.play(*a, true, 0.5f), 0);
+  EXPECT_GE(audio.play(*b, true, 0.5f), 0);
+  EXPECT_NEAR(beep->seconds, 0.12, 0.03);
+}
