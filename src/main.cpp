@@ -13,6 +13,7 @@
 #include "engine/profile_store.h"
 #include "engine/renderer.h"
 #include "game/app/command_line.h"
+#include "game/pilot/Pilot.h"
 #include "game/scenes/scene_table.h"
 
 namespace {
@@ -181,6 +182,16 @@ int main(int argc, char** argv) {
     int status = 0;
     {
       engine::Engine engine(options, tandleberry::sceneTable());
+      // The pilot presses the on-screen controls as a player would; while a log is replayed the
+      // engine plays the logged presses instead, so the pilot is not attached then.
+      tandleberry::Pilot pilot;
+      if (cl->autoplay && !engine.replaying()) {
+        pilot.onGameOver = [](const tandleberry::Pilot::GameResult& r) {
+          std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
+          std::fflush(stdout);
+        };
+        pilot.attach(engine);
+      }
       engine.start(cl->scene);
       status = cl->headless ? runHeadless(engine, *cl) : runWindow(engine, *cl, window);
     }

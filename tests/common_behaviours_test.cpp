@@ -68,7 +68,7 @@ TEST(CommandLine, ReadsEveryOption) {
   std::string problem;
   auto cl = tandleberry::parseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--scene", "1", "--profile",
                                            "p.db", "--screenshot", "o.png", "--size", "2400x1080", "--record", "r.txt",
-                                           "--locale", "es", "--offline"},
+                                           "--locale", "es", "--offline", "--autoplay"},
                                           problem);
   ASSERT_TRUE(cl) << problem;
   EXPECT_TRUE(cl->headless);
@@ -79,6 +79,12 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl->height, 1080);
   EXPECT_EQ(cl->locale, "es");
   EXPECT_TRUE(cl->offline);
+  EXPECT_TRUE(cl->autoplay);
+  EXPECT_FALSE(tandleberry::parseCommandLine({"--headless"}, problem)->autoplay);
+  // Every option the parser takes is named in the usage text.
+  for (const char* option : {"--headless", "--frames", "--seed", "--scene", "--profile", "--screenshot", "--size",
+                             "--record", "--replay", "--locale", "--offline", "--autoplay"})
+    EXPECT_NE(std::string(tandleberry::usageText()).find(option), std::string::npos) << option;
 }
 
 TEST(CommandLine, BadArgumentsAreNamedAndExitWithStatusTwo) {

@@ -16,7 +16,7 @@ bool number(const std::string& text, T& out) {
 const char* usageText() {
   return "usage: tandleberry [--headless] [--frames N] [--seed N] [--scene N] [--profile FILE]\n"
          "                   [--screenshot FILE] [--size WxH] [--record FILE] [--replay FILE]\n"
-         "                   [--locale CODE] [--offline]";
+         "                   [--locale CODE] [--offline] [--autoplay]";
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& problem) {
@@ -36,6 +36,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       cl.headless = true;
     } else if (a == "--offline") {
       cl.offline = true;
+    } else if (a == "--autoplay") {
+      cl.autoplay = true;
     } else if (a == "--frames") {
       int64_t n = 0;
       if (!value(v)) return std::nullopt;

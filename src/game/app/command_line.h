@@ -23,6 +23,7 @@ struct CommandLine {
   std::string replay;
   std::string locale;
   bool offline = false;
+  bool autoplay = false;  // the built-in pilot plays
 };
 
 // Parses the arguments (without the program name). On a bad argument returns nothing and sets

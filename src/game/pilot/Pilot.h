@@ -1,0 +1,126 @@
+#pragma once
+// The built-in pilot: plays the game through the same on-screen controls a player has, reading only
+// what a player sees (FieldView). It runs from the engine's beforeFrame hook, in a window as well
+// as headless. On the play field it plans a route to the fruit over the route graph, keeping clear
+// of enemies (whose walk it extrapolates) and rotten fruit, flies each air move with the movement
+// model and corrects it in flight; it drinks the potion after a lost chance and casts the power
+// when enemies crowd it. On the results panel it plays again; on a menu screen it presses play.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math.h"
+#include "game/pilot/FieldView.h"
+#include "game/pilot/MovementModel.h"
+#include "game/pilot/RouteGraph.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace tandleberry {
+
+class Pilot {
+ public:
+  struct GameResult {
+    int number = 0;  // 1 for the first game over seen
+    int score = 0;
+    std::string clock;
+  };
+
+  Pilot();
+  // Plays from the next frame on, through `engine.beforeFrame`.
+  void attach(engine::Engine& engine);
+  // One frame's decisions; called at the start of the frame.
+  void frame(engine::Engine& engine);
+
+  // Called once per results panel, when it first shows.
+  std::function<void(const GameResult&)> onGameOver;
+  const std::vector<GameResult>& results() const { return results_; }
+
+ private:
+  struct EnemyTrack {
+    engine::Vec2 at;
+    float vx = 0, vy = 0;
+  };
+  static constexpr int kForecastSlots = 61;  // 0 to 3 s in steps of RouteGraph::kSampleEvery
+  struct Forecast {
+    float x[kForecastSlots];
+    float y[kForecastSlots];
+    bool alive[kForecastSlots];
+  };
+  struct Plan {
+    bool valid = false;
+    bool toFruit = false;
+    const RouteGraph::Edge* edge = nullptr;  // the first air move, or none
+    float takeoffX = 0;                      // where to start it
+    float finalX = 0;                        // where to stop when there is no air move
+    int platform = 0;                        // the platform the plan starts on
+    engine::Vec2 fruit{};
+  };
+
+  void play(engine::Engine& engine, const FieldView::Sight& v);
+  void trackEnemies(const FieldView::Sight& v, float dt);
+  void forecastEnemies();
+  // How likely the character meets an enemy at (x, y), `t` seconds from now.
+  static constexpr int kSafe = 0, kRisky = 1, kCertain = 2;
+  int risk(float x, float y, float t) const;
+  bool touchesRotten(float x, float y) const;
+  int spotRisk(int spot, float t) const;
+  int edgeRisk(const RouteGraph::Edge& e, float start) const;
+  int flightRisk(const std::vector<RouteGraph::Sample>& path) const;
+  void plan(int platform, float x, const FieldView::Sight& v);
+  // Dijkstra over the route graph from (platform, x) to a spot within reach of the fruit; returns
+  // that spot or -1, leaving the arrival times of every spot it reached.
+  int search(int platform, float x, int goalPlatform, engine::Vec2 fruit);
+  int safestSpot() const;
+  void startAirMove(const RouteGraph::AirMove& move, int targetPlatform, float targetX, double now);
+  void steerInAir(const MovementModel::State& s, double now);
+  int crowding(const FieldView::Sight& v) const;
+
+  // Controls: hold a direction (-1, 0, +1), tap the jump, click a button.
+  void hold(engine::Engine& engine, int direction, const FieldView::Sight& v);
+  void tapJump(engine::Engine& engine);
+  void click(engine::Engine& engine, const char* button);
+
+  FieldView view_;
+  const RouteGraph& graph_;
+  std::vector<GameResult> results_;
+  bool resultsSeen_ = false;
+
+  // What the pilot remembers between frames.
+  bool havePrevious_ = false;
+  engine::Vec2 previous_{};
+  double previousFixed_ = 0;
+  float vy_ = 0;
+  bool falling_ = false;
+  bool jumpedLastFrame_ = false;
+  bool wasOnGround_ = false;
+  std::vector<EnemyTrack> enemies_, enemiesBefore_;
+  std::vector<Forecast> forecasts_;
+  std::vector<engine::Vec2> rotten_;
+  float growth_ = 1.6f;  // how fast an enemy's possible reach grows, units a second
+
+  // The route.
+  Plan plan_;
+  double planFixed_ = -1;
+  int groundFramesSincePlan_ = 0;
+  bool inAir_ = false;
+  bool leftGround_ = false;
+  RouteGraph::AirMove move_{};
+  double moveStart_ = 0;
+  int moveTarget_ = 0;
+  float moveTargetX_ = 0;
+  std::vector<RouteGraph::AirMove> airChoices_;
+  std::vector<RouteGraph::Sample> flight_;
+
+  // Dijkstra's scratch, kept between plans.
+  std::vector<float> arrival_;
+  std::vector<int> cameFrom_;
+  std::vector<const RouteGraph::Edge*> cameBy_;
+  std::vector<std::pair<float, int>> heap_;
+};
+
+}  // namespace tandleberry
