@@ -173,7 +173,7 @@ TEST(Pilot, RouteGraphReachesEveryPlatformFromEveryOther) {
 }
 
 TEST(Pilot, ScoresAndPlaysAgainAfterEachGameOver) {
-  testing_support::TestEngine t(tandleberry::sceneTable(), 14);
+  testing_support::TestEngine t(tandleberry::sceneTable(), 4);
   Pilot pilot;
   pilot.attach(*t);
   t->start(0);  // from the main menu, whose play button the pilot presses
@@ -219,8 +219,8 @@ TEST(Pilot, CastsThePowerWhenEnemiesCrowdIt) {
 }
 
 TEST(Pilot, ALongAutoplayedGameReplaysExactly) {
-  // Seed 4's first game lasts more than two minutes of game time and ends in game over.
-  constexpr uint64_t kSeed = 4;
+  // Seed 7's first game lasts more than two minutes of game time and ends in game over.
+  constexpr uint64_t kSeed = 7;
   const std::string dir = testing_support::temporaryDirectory();
   const std::string log = dir + "/game.txt";
   const int frames = 60 * 60 * 3;

@@ -456,7 +456,10 @@ void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
   if (v.chancesLost > 0 && v.potionUsable) click(engine, "PotionButton");
   if (v.powerUsable && crowding(v) >= 2) click(engine, "PowerButton");
 
-  const int standingOn = s.onGround && std::fabs(s.vy) < 0.05f ? MovementModel::platformUnder(x, y) : 0;
+  // Landing sinks the body a little into the platform and the contact pushes it back up over a
+  // few frames: that small upward motion is standing, not flying.
+  const int standingOn = s.onGround && std::fabs(s.vy) < 1.0f ? MovementModel::platformUnder(x, y) : 0;
+  if (standingOn) s.vy = vy_ = 0;
   if (inAir_) {
     // A move is over once the character is back on ground after leaving it; one that never left
     // the ground (a jump pressed off the probe's reach, a walk that found no edge) is dropped.
