@@ -173,7 +173,7 @@ TEST(Pilot, RouteGraphReachesEveryPlatformFromEveryOther) {
 }
 
 TEST(Pilot, ScoresAndPlaysAgainAfterEachGameOver) {
-  testing_support::TestEngine t(tandleberry::sceneTable(), 4);
+  testing_support::TestEngine t(tandleberry::sceneTable(), 8);
   Pilot pilot;
   pilot.attach(*t);
   t->start(0);  // from the main menu, whose play button the pilot presses
@@ -219,11 +219,11 @@ TEST(Pilot, CastsThePowerWhenEnemiesCrowdIt) {
 }
 
 TEST(Pilot, ALongAutoplayedGameReplaysExactly) {
-  // Seed 7's first game lasts more than two minutes of game time and ends in game over.
-  constexpr uint64_t kSeed = 7;
+  // Seed 1's first game lasts more than two minutes of game time and ends in game over.
+  constexpr uint64_t kSeed = 1;
   const std::string dir = testing_support::temporaryDirectory();
   const std::string log = dir + "/game.txt";
-  const int frames = 60 * 60 * 3;
+  const int frames = 60 * 60 * 4;
   const Played live = playScene(dir + "/live.db", kSeed, frames, log, "");
   ASSERT_GE(live.firstResultsFrame, 0) << "the first game did not end";
   EXPECT_GE(clockSeconds(live.firstClock), 120) << live.firstClock;

@@ -24,7 +24,7 @@ constexpr float kEnemyWall = 5.7f;        // enemies turn back this close to the
 constexpr float kHorizon = 3.0f;          // seconds the enemies' walk is extrapolated
 constexpr float kJumpPenalty = 0.05f;     // seconds added to each air move, so running wins ties
 constexpr float kTakeoffWindow = 0.07f;   // a little more than one step of running
-constexpr float kFruitReach = 0.3f;
+constexpr float kFruitReach = 0.4f;     // the body touches the fruit within 0.46 either side
 constexpr int kReplanFrames = 10;
 constexpr float kRiskPenalty = 0.5f;  // seconds a route pays for passing where an enemy may be
 // How far an enemy may have come after t seconds: it walks at 1.6 units a second and may turn
@@ -458,7 +458,7 @@ void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
 
   // Landing sinks the body a little into the platform and the contact pushes it back up over a
   // few frames: that small upward motion is standing, not flying.
-  const int standingOn = s.onGround && std::fabs(s.vy) < 1.0f ? MovementModel::platformUnder(x, y) : 0;
+  const int standingOn = s.onGround && s.vy > -1.0f && s.vy < 3.0f ? MovementModel::platformUnder(x, y) : 0;
   if (standingOn) s.vy = vy_ = 0;
   if (inAir_) {
     // A move is over once the character is back on ground after leaving it; one that never left
@@ -484,7 +484,9 @@ void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
 
   const bool fruitMoved = !v.fruits.empty() && (std::fabs(v.fruits.front().x - plan_.fruit.x) > 0.05f ||
                                                 std::fabs(v.fruits.front().y - plan_.fruit.y) > 0.05f);
-  if (!plan_.valid || plan_.platform != standingOn || fruitMoved || ++groundFramesSincePlan_ >= kReplanFrames) {
+  const bool newEnemy = enemies_.size() > enemiesBefore_.size();
+  if (!plan_.valid || plan_.platform != standingOn || fruitMoved || newEnemy ||
+      ++groundFramesSincePlan_ >= kReplanFrames) {
     plan(standingOn, x, v);
     groundFramesSincePlan_ = 0;
     if (!plan_.toFruit && v.powerUsable && spotRisk(graph_.nearestSpot(standingOn, x), 0.3f) == kCertain)
