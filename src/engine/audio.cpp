@@ -71,13 +71,13 @@ Clip AudioSystem::clip(const std::string& name) {
     c->seconds = static_cast<double>(c->chunk->alen) / (kFrequency * 2 * 2);
   } else if (relative.ends_with(".wav")) {
     // No device: measure the clip so a source knows how long it would play.
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(c->path.c_str(), &spec, &buffer, &length))
+    if (!SDL_LoadWAV(c->path.c_str(), &format, &buffer, &length))
       throw AssetError("unreadable sound: " + c->path + " (" + SDL_GetError() + ")");
-    const int bytesPerFrame = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    c->seconds = bytesPerFrame > 0 ? static_cast<double>(length) / (spec.freq * bytesPerFrame) : 0.0;
+    const int bytesPerFrame = (SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+    c->seconds = bytesPerFrame > 0 ? static_cast<double>(length) / (format.freq * bytesPerFrame) : 0.0;
     SDL_FreeWAV(buffer);
   }
   clips_[name] = c;
