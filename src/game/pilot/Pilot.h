@@ -105,7 +105,6 @@ class Pilot {
 
   // The route.
   Plan plan_;
-  double planFixed_ = -1;
   int groundFramesSincePlan_ = 0;
   bool inAir_ = false;
   bool leftGround_ = false;
