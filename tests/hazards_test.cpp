@@ -386,7 +386,8 @@ TEST(PlayClock, ReadsHoursAndMinutesRunTogetherAndSecondsRoundedHalfToEven) {
   const Case cases[] = {
       {0, 1, 5.2f, "01:05"}, {0, 0, 42.7f, "00:43"}, {0, 12, 30, "012:30"},
       {1, 0, 0, "10:00"},    {0, 0, 9.7f, "00:10"},  {0, 0, 9.4f, "00:09"},
-      {0, 0, 2.5f, "00:02"}, {0, 0, 3.5f, "00:04"},  {0, 59, 59.6f, "059:60"},
+      {0, 0, 59.6f, "01:00"}, {0, 9, 60.0f, "010:00"},  // rounding up to a whole minute carries
+      {0, 0, 2.5f, "00:02"}, {0, 0, 3.5f, "00:04"},  {0, 59, 59.6f, "060:00"},
   };
   myTimer* clock = nullptr;
   auto t = engineWithScene([&](Scene& s) { clock = &s.createObject("clock").addComponent<myTimer>(); });

@@ -28,9 +28,19 @@ void myTimer::onFrame() {
 }
 
 std::string myTimer::getResult() {
-  const long long h = nearestEven(hours);
-  const long long m = nearestEven(minutes);
-  const long long s = nearestEven(seconds);
+  long long h = nearestEven(hours);
+  long long m = nearestEven(minutes);
+  long long s = nearestEven(seconds);
+  // Seconds that round up to a whole minute are that minute ("01:00", not "00:60"); the minutes
+  // then wrap past 60 as the clock itself does.
+  if (s >= 60) {
+    s -= 60;
+    m += 1;
+    if (m > 60) {
+      m = 0;
+      h += 1;
+    }
+  }
   result = std::to_string(h) + std::to_string(m) + (s < 10 ? ":0" : ":") + std::to_string(s);
   return result;
 }

@@ -13,20 +13,23 @@ struct Platform {
 
 // Platform N is kPlatforms[N - 1]. A character standing at rest on platform N stands in standing
 // zone N: its centre rests 0.315 above the top (half its 0.6 height and Box2D's contact skin).
+// The walls stand 0.15 behind the trunks drawn at x ±6 (the platforms reach them under the bark),
+// so a fruit on the outermost spot of platforms 2, 8 and 10 — a rarer fruit stands 0.25 right of its
+// spot, at up to 6.1 — can be touched, while a character against a wall still stands in its zone.
+constexpr float kWallX = 6.15f;
 constexpr std::array<Platform, 10> kPlatforms{{
-    {-6.00f, -2.35f, 1.485f},
-    {2.02f, 6.00f, 1.485f},
+    {-kWallX, -2.35f, 1.485f},
+    {2.02f, kWallX, 1.485f},
     {-1.98f, 1.64f, 0.585f},
     {-3.95f, -1.64f, -0.415f},
     {1.45f, 3.81f, -0.415f},
-    {-6.00f, -4.12f, -1.415f},
+    {-kWallX, -4.12f, -1.415f},
     {-1.29f, 1.14f, -1.315f},
-    {4.19f, 6.00f, -1.415f},
-    {-6.00f, -0.78f, -2.415f},
-    {0.74f, 6.00f, -2.415f},
+    {4.19f, kWallX, -1.415f},
+    {-kWallX, -0.78f, -2.415f},
+    {0.74f, kWallX, -2.415f},
 }};
 constexpr float kPlatformThickness = 0.25f;
-constexpr float kWallX = 6.0f;
 
 // The picture and the view.
 constexpr float kRinkWidth = 14.2222f;

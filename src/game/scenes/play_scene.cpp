@@ -280,7 +280,7 @@ void buildPlayer(Scene& scene, Built& b) {
   b.jump = &jump;
   jump.groundLayer = L::kGround;
   jump.groundLength = 0.2f;
-  jump.colliderOffset = {0.2f, 0, 0};
+  jump.colliderOffset = {L::kHeroWidth * 0.5f, 0, 0};  // the rays at the body's two edges
   jump.jumpForce = 8.0f;
   player.jump = &jump;
 
