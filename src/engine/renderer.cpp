@@ -66,7 +66,8 @@ std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
 }
 
 Renderer::~Renderer() {
-  for (auto& [k, t] : textures_) SDL_DestroyTexture(t);
+  for (auto& [path, sizes] : textures_)
+    for (auto& [size, t] : sizes) SDL_DestroyTexture(t);
   for (auto& [k, t] : texts_) {
     if (t.fill) SDL_DestroyTexture(t.fill);
     if (t.rim) SDL_DestroyTexture(t.rim);
@@ -92,8 +93,11 @@ SDL_Texture* Renderer::picture(const std::string& path, int w, int h) {
   w = sizeStep(static_cast<float>(w));
   h = sizeStep(static_cast<float>(h));
   const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-  auto key = std::make_tuple(path, svg ? w : 0, svg ? h : 0);
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second;
+  // Found without copying the path: this runs for every picture of every frame.
+  auto byPath = textures_.find(path);
+  if (byPath == textures_.end()) byPath = textures_.emplace(path, std::map<std::pair<int, int>, SDL_Texture*>{}).first;
+  const std::pair<int, int> size{svg ? w : 0, svg ? h : 0};
+  if (auto it = byPath->second.find(size); it != byPath->second.end()) return it->second;
   SDL_Surface* surface = svg ? rasterise(path, w, h) : IMG_Load(path.c_str());
   SDL_Texture* t = nullptr;
   if (surface) {
@@ -103,7 +107,7 @@ SDL_Texture* Renderer::picture(const std::string& path, int w, int h) {
   } else {
     logLine("cannot draw " + path + ": " + IMG_GetError());
   }
-  textures_[key] = t;
+  byPath->second[size] = t;
   return t;
 }
 

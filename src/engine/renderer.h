@@ -40,7 +40,6 @@ class Renderer {
   bool savePng(const std::string& path);
   int width() const;
   int height() const;
-  size_t cachedTextures() const { return textures_.size(); }
   SDL_Renderer* sdl() const { return renderer_; }
   // A picture at a pixel size (rounded to the cache's steps).
   SDL_Texture* picture(const std::string& path, int width, int height);
@@ -61,7 +60,8 @@ class Renderer {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;  // offscreen only
   SDL_Window* window_ = nullptr;
-  std::map<std::tuple<std::string, int, int>, SDL_Texture*> textures_;
+  // Pictures by file, then by pixel size (PNGs are kept once, at size 0×0).
+  std::map<std::string, std::map<std::pair<int, int>, SDL_Texture*>, std::less<>> textures_;
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   struct CachedText {
     std::string text;
