@@ -33,9 +33,11 @@ if command -v Xvfb >/dev/null; then
   done | median | awk '{print "median ms:", $1}'
 fi
 
-echo "== headless play scene, 36000 frames (ten minutes of play)"
+# Autoplayed, so the frames are real play: without input the character soon dies and the rest of
+# the run would be the frozen results panel.
+echo "== headless autoplayed games, 36000 frames (ten minutes of play)"
 t0=$(ms)
-"$game" --headless --frames 36000 --scene 1 --seed 7 --profile "$work/p2.db" 2>/dev/null
+"$game" --headless --autoplay --frames 36000 --scene 1 --seed 7 --profile "$work/p2.db" >/dev/null 2>&1
 t1=$(ms)
 awk -v n=36000 -v ns=$((t1 - t0)) 'BEGIN {printf "%.0f frames per second\n", n / (ns / 1e9)}'
 
@@ -50,8 +52,8 @@ peak() {  # runs a command and prints its peak resident memory in MB
   wait "$pid" || true
   awk -v k="$high" 'BEGIN {printf "peak resident memory: %.1f MB\n", k / 1024}'
 }
-echo "== resident memory, headless play scene, 3600 frames"
-peak "$game" --headless --frames 3600 --scene 1 --seed 7 --profile "$work/p3.db"
+echo "== resident memory, headless autoplayed play scene, 3600 frames"
+peak "$game" --headless --autoplay --frames 3600 --scene 1 --seed 7 --profile "$work/p3.db"
 if [ -n "${xvfb:-}" ]; then
   echo "== resident memory, play scene in a 1920x1080 window, 600 frames"
   DISPLAY=:97 SDL_AUDIODRIVER=dummy peak "$game" --frames 600 --scene 1 --size 1920x1080 --profile "$work/p4.db"
