@@ -85,7 +85,6 @@ Clip AudioSystem::clip(const std::string& name) {
 }
 
 int AudioSystem::play(AudioClip& clip, bool loop, float volume) {
-  ++plays_;
   if (!open_ || !clip.ready()) return -1;
   const int channel = Mix_PlayChannel(-1, clip.chunk, loop ? -1 : 0);
   if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));

@@ -43,12 +43,9 @@ class AudioSystem {
   // Both leave a channel alone once another clip has taken it over.
   void stop(int channel, const AudioClip& clip);
   void setVolume(int channel, const AudioClip& clip, float volume);
-  // Counts plays started, for tests of what the game asked to hear.
-  int playsStarted() const { return plays_; }
 
  private:
   bool open_ = false;
-  int plays_ = 0;
   std::shared_future<Mix_Chunk*> lastDecoding_;
   std::unordered_map<std::string, Clip> clips_;
 };

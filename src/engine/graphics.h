@@ -25,7 +25,6 @@ class SpriteRenderer : public Component {
   // The picture of a cycle shown now (frame clocks run on game time).
   const std::string* currentFrame() const;
   void advance(float deltaTime);
-  void restartCycle() { clock_ = 0; }
 
  private:
   float clock_ = 0;

@@ -71,8 +71,6 @@ class Behaviour : public Component {
   virtual void onDisable() {}
   virtual void onDestroy() {}
 
-  bool hasStarted() const { return started_; }
-
  protected:
   Behaviour() = default;
   Behaviour(const Behaviour& other) : Component(other) {}
@@ -88,10 +86,6 @@ class Behaviour : public Component {
   WaitForSeconds wait(float seconds) const;
 
   GameObject* findWithTag(std::string_view tag) const;
-  template <class T>
-  T* findWithTag(std::string_view tag) const;
-  template <class T>
-  T* findObjectOfType() const;
   GameObject& instantiate(const GameObject& original, Vec3 position, Vec3 euler = {}) const;
   void destroy(GameObject& object, float delaySeconds = 0.0f) const;
 

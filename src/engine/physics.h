@@ -35,8 +35,6 @@ class Body : public Component {
   void setVelocity(Vec2 v);
   void addImpulse(Vec2 impulse);
 
-  b2Body* box2d() const { return body_; }
-
  protected:
   void onAttach() override;
   void onDetach() override;
@@ -71,8 +69,6 @@ class Collider : public Component {
   uint16_t mask = 0xFFFF;      // layers it meets
   float density = 1.0f;
   float friction = 0.0f;
-
-  b2Fixture* fixture() const { return fixture_; }
 
  protected:
   void onAttach() override;

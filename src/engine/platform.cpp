@@ -69,7 +69,6 @@ bool Platform::internetReachable() const {
 }
 
 void Platform::openLink(const std::string& url) const {
-  lastLink_ = url;
   logLine("open link: " + url);
   if (settings_.openLinks) SDL_OpenURL(url.c_str());
 }

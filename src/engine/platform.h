@@ -49,11 +49,9 @@ class Platform {
   // True when a network interface other than loopback is up with an address.
   bool internetReachable() const;
   void openLink(const std::string& url) const;
-  const std::string& lastOpenedLink() const { return lastLink_; }
 
  private:
   Settings settings_;
-  mutable std::string lastLink_;
 };
 
 }  // namespace engine

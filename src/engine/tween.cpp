@@ -29,7 +29,6 @@ float easeValue(Ease ease, float p) {
 }
 
 void Tweens::setCapacity(int tweens, int /*sequences*/) {
-  capacity_ = tweens;
   moves_.reserve(static_cast<size_t>(std::max(0, tweens)));
   finished_.reserve(static_cast<size_t>(std::max(0, tweens)));
 }

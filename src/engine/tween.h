@@ -27,7 +27,6 @@ class Tweens {
   // Drops every move of an object that is going away.
   void forget(const GameObject& object);
   size_t running() const { return moves_.size(); }
-  int capacity() const { return capacity_; }
 
  private:
   struct Move {
@@ -41,7 +40,6 @@ class Tweens {
   };
   std::vector<Move> moves_;
   std::vector<Move> finished_;
-  int capacity_ = 0;
 };
 
 }  // namespace engine

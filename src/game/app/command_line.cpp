@@ -73,7 +73,6 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
       }
       cl.width = w;
       cl.height = h;
-      cl.sizeGiven = true;
     } else if (a == "--profile") {
       if (!value(cl.profile)) return std::nullopt;
     } else if (a == "--screenshot") {

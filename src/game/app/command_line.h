@@ -18,7 +18,6 @@ struct CommandLine {
   std::string screenshot;
   int width = 1280;
   int height = 720;
-  bool sizeGiven = false;
   std::string record;
   std::string replay;
   std::string locale;
