@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,13 @@
 #include "game/scenes/scene_table.h"
 
 namespace {
+
+// Sanitizer builds end the long way, so the leak check sees everything freed.
+#ifdef TANDLEBERRY_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
 
 // Rasterised pictures are kept beside the profile, so --profile moves everything the game writes.
 std::string pictureCacheFor(engine::Engine& engine) {
@@ -49,6 +58,7 @@ int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
 int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Window* window) {
   engine.setRenderer(engine::Renderer::forWindow(window));
   engine.renderer()->setPictureCache(pictureCacheFor(engine));
+  engine::traceStartup("renderer made");
   {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(engine.renderer()->sdl(), &w, &h);
@@ -126,6 +136,7 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
     if (dt <= 0.0f) dt = engine::Time::kFixedDelta;
     engine.runFrame(engine.replaying() ? engine::Time::kFixedDelta : dt);
     engine.draw();
+    if (frames == 0) engine::traceStartup("first frame presented");
     ++frames;
     // Sleep to the target frame rate; no busy waiting.
     const double budget = 1.0 / std::max(1, engine.time().targetFrameRate);
@@ -142,6 +153,7 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::traceStartup("main");
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string problem;
   const auto cl = tandleberry::parseCommandLine(args, problem);
@@ -163,6 +175,7 @@ int main(int argc, char** argv) {
       }
       window = SDL_CreateWindow("Tandleberry", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cl->width, cl->height,
                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+      engine::traceStartup("window open");
       if (!window) {
         std::fprintf(stderr, "tandleberry: cannot open a window (%s); try --headless\n", SDL_GetError());
         return 1;
@@ -180,22 +193,36 @@ int main(int argc, char** argv) {
     options.replayPath = cl->replay;
     options.audioDevice = !cl->headless;
     int status = 0;
+    bool quickExit = false;
     {
       engine::Engine engine(options, tandleberry::sceneTable());
+      engine::traceStartup("engine made (profile, sound device)");
       // The pilot presses the on-screen controls as a player would; while a log is replayed the
       // engine plays the logged presses instead, so the pilot is not attached then.
-      tandleberry::Pilot pilot;
+      // Made only when it plays: it plans over a route graph that takes a while to build.
+      std::optional<tandleberry::Pilot> pilot;
       if (cl->autoplay && !engine.replaying()) {
-        pilot.onGameOver = [](const tandleberry::Pilot::GameResult& r) {
+        pilot.emplace();
+        pilot->onGameOver = [](const tandleberry::Pilot::GameResult& r) {
           std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
           std::fflush(stdout);
         };
-        pilot.attach(engine);
+        pilot->attach(engine);
       }
       engine.start(cl->scene);
+      engine::traceStartup("first scene built");
       status = cl->headless ? runHeadless(engine, *cl) : runWindow(engine, *cl, window);
+      quickExit = engine.audio().hasDevice() && !kSanitized;
+      if (quickExit) engine.audio().leaveDeviceToExit();
     }
     if (window) SDL_DestroyWindow(window);
+    engine::traceStartup("engine gone");
+    if (quickExit) {
+      // Everything the game writes is closed by now (the profile with the engine, logs, the
+      // screenshot); SDL_Quit would only wait for the sound device's thread.
+      std::fflush(nullptr);
+      std::_Exit(status);
+    }
     SDL_Quit();
     return status;
   } catch (const engine::AssetError& e) {

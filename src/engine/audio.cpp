@@ -1,5 +1,8 @@
 #include "engine/audio.h"
 
+#include <algorithm>
+#include <chrono>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -39,8 +42,19 @@ Mix_Chunk* AudioClip::ready() {
   return chunk;
 }
 
+bool AudioClip::decoded() const {
+  return chunk || !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void AudioSystem::leaveDeviceToExit() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  leftToExit_ = true;
+}
+
 AudioSystem::~AudioSystem() {
   if (open_) Mix_HaltChannel(-1);
+  if (leftToExit_) return;  // the device may still be mixing (silence); its chunks go with the process
   for (auto& [name, clip] : clips_)
     if (Mix_Chunk* c = clip->ready()) Mix_FreeChunk(c);
   if (open_) {
@@ -84,6 +98,21 @@ Clip AudioSystem::clip(const std::string& name) {
   return c;
 }
 
+void AudioSystem::waitToStart(AudioSource& source) {
+  if (std::find(waiting_.begin(), waiting_.end(), &source) == waiting_.end()) waiting_.push_back(&source);
+}
+
+void AudioSystem::forget(AudioSource& source) { std::erase(waiting_, &source); }
+
+void AudioSystem::update() {
+  if (waiting_.empty()) return;
+  for (AudioSource* s : waiting_)
+    if (!s->clip->decoded()) return;
+  std::vector<AudioSource*> starting;
+  starting.swap(waiting_);
+  for (AudioSource* s : starting) s->startChannel();
+}
+
 int AudioSystem::play(AudioClip& clip, bool loop, float volume) {
   if (!open_ || !clip.ready()) return -1;
   const int channel = Mix_PlayChannel(-1, clip.chunk, loop ? -1 : 0);
@@ -110,7 +139,10 @@ void AudioSource::onSceneCreate() {
   if (playOnCreate) Play();
 }
 
-void AudioSource::onDetach() { Stop(); }
+void AudioSource::onDetach() {
+  Stop();
+  scene().engine().audio().forget(*this);
+}
 
 void AudioSource::onActivation(bool active) {
   if (!active)
@@ -126,10 +158,20 @@ void AudioSource::Play() {
   playing_ = true;
   ++played_;
   startedAt_ = e.time().unscaledTime;
-  channel_ = e.audio().play(*clip, loop, mute_ ? 0.0f : volume);
+  channel_ = -1;
+  // Music still decoding starts when it is ready, rather than holding up the frame.
+  if (e.audio().hasDevice() && !clip->decoded())
+    e.audio().waitToStart(*this);
+  else
+    startChannel();
+}
+
+void AudioSource::startChannel() {
+  channel_ = scene().engine().audio().play(*clip, loop, mute_ ? 0.0f : volume);
 }
 
 void AudioSource::Stop() {
+  scene().engine().audio().forget(*this);
   if (!playing_) return;
   playing_ = false;
   if (clip) scene().engine().audio().stop(channel_, *clip);
@@ -138,7 +180,7 @@ void AudioSource::Stop() {
 
 bool AudioSource::isPlaying() const {
   if (!playing_) return false;
-  if (loop) return true;
+  if (loop || !clip->decoded()) return true;
   return scene().engine().time().unscaledTime - startedAt_ < clip->seconds;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/object.h"
 
@@ -19,12 +20,17 @@ struct AudioClip {
   std::string path;
   double seconds = 0.0;  // length of one play-through
   Mix_Chunk* chunk = nullptr;
-  // Long compressed clips (the music) decode on a worker while the game starts; the first play
-  // waits for the rest of the decoding if it comes early.
+  // Long compressed clips (the music) decode on a worker while the game starts; a play asked for
+  // before the decoding is done starts once it is (see AudioSystem::update).
   std::shared_future<Mix_Chunk*> decoding;
+  // The decoded clip, waiting for the decoding if it is still under way.
   Mix_Chunk* ready();
+  // Whether the clip can be played without waiting.
+  bool decoded() const;
 };
 using Clip = std::shared_ptr<AudioClip>;
+
+class AudioSource;
 
 class AudioSystem {
  public:
@@ -35,6 +41,9 @@ class AudioSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   bool hasDevice() const { return open_; }
+  // Silences every channel and leaves the device for the process's end to close: closing it waits
+  // for the device's thread (50 ms here), which a quitting game need not do.
+  void leaveDeviceToExit();
   // "jump" → sounds/jump.wav (or .ogg); loaded once and kept. Throws AssetError when missing.
   Clip clip(const std::string& name);
 
@@ -44,8 +53,17 @@ class AudioSystem {
   void stop(int channel, const AudioClip& clip);
   void setVolume(int channel, const AudioClip& clip, float volume);
 
+  // Sources whose clip was still decoding when they were played start here, all in the same call
+  // once every one of them can, so tracks started together stay together. Once per frame.
+  void update();
+  void waitToStart(AudioSource& source);
+  void forget(AudioSource& source);
+  size_t waitingToStart() const { return waiting_.size(); }
+
  private:
   bool open_ = false;
+  bool leftToExit_ = false;
+  std::vector<AudioSource*> waiting_;
   std::shared_future<Mix_Chunk*> lastDecoding_;
   std::unordered_map<std::string, Clip> clips_;
 };
@@ -76,6 +94,8 @@ class AudioSource : public Component {
   void onSceneCreate() override;
 
  private:
+  friend class AudioSystem;
+  void startChannel();
   bool mute_ = false;
   bool playing_ = false;
   double startedAt_ = 0.0;

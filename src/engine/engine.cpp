@@ -225,6 +225,7 @@ void Engine::runFrame(float realDelta) {
   time_.deltaTime = realDelta * time_.timeScale;
   time_.time += time_.deltaTime;
 
+  audio_->update();
   if (beforeFrame) beforeFrame(*this);
   applyInput();
 

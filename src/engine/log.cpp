@@ -1,6 +1,8 @@
 #include "engine/log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace engine {
@@ -31,6 +33,14 @@ LogSink setLogSink(LogSink sink) {
   LogSink previous = std::move(currentSink());
   currentSink() = std::move(sink);
   return previous;
+}
+
+void traceStartup(std::string_view step) {
+  static const bool on = std::getenv("TANDLEBERRY_TRACE_STARTUP") != nullptr;
+  if (!on) return;
+  static const auto first = std::chrono::steady_clock::now();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - first).count();
+  std::fprintf(stderr, "startup: %7.1f ms  %.*s\n", ms, static_cast<int>(step.size()), step.data());
 }
 
 }  // namespace engine

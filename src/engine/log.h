@@ -14,4 +14,8 @@ void logLine(std::string_view line);
 using LogSink = std::function<void(std::string_view)>;
 LogSink setLogSink(LogSink sink);
 
+// With TANDLEBERRY_TRACE_STARTUP set in the environment, writes the milliseconds since the first
+// call and the step's name to stderr: how the start of the game spends its time.
+void traceStartup(std::string_view step);
+
 }  // namespace engine

@@ -4,33 +4,43 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
+#include "engine/picture_cache.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 
 namespace engine {
 
 namespace {
-// Rounds a pixel size up to a step of about an eighth of its power of two.
-int sizeStep(float pixels) {
-  const int v = std::max(1, static_cast<int>(std::ceil(pixels)));
-  if (v <= 16) return v;
-  int p = 1;
-  while (p * 2 <= v) p *= 2;
-  const int step = std::max(2, p / 8);
-  return (v + step - 1) / step * step;
+// Pictures drawn at a scale that is a whole number of eighths of their own size (1 for a picture at
+// rest) are rasterised at exactly the pixels they cover and copied without scaling. A scale that an
+// animation is changing is rounded to the nearest eighth for rasterising, and the picture is scaled
+// the rest of the way: a pop-in from 0.2 to 1.2 then rasterises 9 sizes once, not one per frame.
+constexpr float kScaleSteps = 8.0f;
+
+bool wholeEighths(float scale) {
+  const float steps = scale * kScaleSteps;
+  return std::fabs(steps - std::round(steps)) < 1e-3f;
+}
+
+// The pixel size to rasterise a picture at, drawn `drawn` pixels wide and high at `scale` × its
+// own size.
+struct PixelSize {
+  int w, h;
+};
+PixelSize rasterSize(Vec2 drawn, Vec2 scale) {
+  auto one = [](float pixels, float s) {
+    if (s <= 0.0f || wholeEighths(s)) return std::max(1, static_cast<int>(std::lround(pixels)));
+    const float stepped = std::max(1.0f, std::round(s * kScaleSteps)) / kScaleSteps;
+    return std::max(1, static_cast<int>(std::lround(pixels / s * stepped)));
+  };
+  return {one(drawn.x, scale.x), one(drawn.y, scale.y)};
 }
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
@@ -67,7 +77,8 @@ std::unique_ptr<Renderer> Renderer::offscreen(int width, int height) {
 
 Renderer::~Renderer() {
   for (auto& [path, sizes] : textures_)
-    for (auto& [size, t] : sizes) SDL_DestroyTexture(t);
+    for (auto& [size, t] : sizes)
+      if (t.texture) SDL_DestroyTexture(t.texture);
   for (auto& [k, t] : texts_) {
     if (t.fill) SDL_DestroyTexture(t.fill);
     if (t.rim) SDL_DestroyTexture(t.rim);
@@ -90,94 +101,44 @@ int Renderer::height() const {
 }
 
 SDL_Texture* Renderer::picture(const std::string& path, int w, int h) {
-  w = sizeStep(static_cast<float>(w));
-  h = sizeStep(static_cast<float>(h));
+  w = std::max(1, w);
+  h = std::max(1, h);
   const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
   // Found without copying the path: this runs for every picture of every frame.
   auto byPath = textures_.find(path);
-  if (byPath == textures_.end()) byPath = textures_.emplace(path, std::map<std::pair<int, int>, SDL_Texture*>{}).first;
+  if (byPath == textures_.end()) byPath = textures_.emplace(path, std::map<std::pair<int, int>, Texture>{}).first;
   const std::pair<int, int> size{svg ? w : 0, svg ? h : 0};
-  if (auto it = byPath->second.find(size); it != byPath->second.end()) return it->second;
-  SDL_Surface* surface = svg ? rasterise(path, w, h) : IMG_Load(path.c_str());
-  SDL_Texture* t = nullptr;
-  if (surface) {
-    t = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  if (auto it = byPath->second.find(size); it != byPath->second.end()) return it->second.texture;
+  Picture picture;
+  if (svg) {
+    picture = pictureCache_.load(path, w, h);
+    if (!picture.pixels) {
+      picture = rasteriseSvg(path, w, h);
+      pictureCache_.store(path, picture);
+    }
+  } else {
+    picture.pixels = IMG_Load(path.c_str());
+  }
+  Texture made;
+  if (picture.pixels) {
+    made = {SDL_CreateTextureFromSurface(renderer_, picture.pixels), picture.opaque};
+    SDL_FreeSurface(picture.pixels);
   } else {
     logLine("cannot draw " + path + ": " + IMG_GetError());
   }
-  byPath->second[size] = t;
-  return t;
+  if (made.texture) {
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    if (made.opaque) opaque_.insert(made.texture);
+  }
+  byPath->second[size] = made;
+  return made.texture;
 }
 
-namespace {
-constexpr char kCacheMagic[4] = {'T', 'B', 'P', 'X'};
-
-// Names a cached picture by what it was made from: the file's path, size and time, and the size.
-std::string cacheName(const std::string& path, int w, int h) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return {};
-  uint64_t hash = 1469598103934665603ull;
-  auto mix = [&](const void* data, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) hash = (hash ^ b[i]) * 1099511628211ull;
-  };
-  mix(path.data(), path.size());
-  const long long size = st.st_size, time = st.st_mtim.tv_sec, nanos = st.st_mtim.tv_nsec;
-  mix(&size, sizeof size);
-  mix(&time, sizeof time);
-  mix(&nanos, sizeof nanos);
-  const auto slash = path.find_last_of('/');
-  std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
-  char tail[64];
-  std::snprintf(tail, sizeof tail, "-%dx%d-%016llx.px", w, h, static_cast<unsigned long long>(hash));
-  return stem + tail;
-}
-}  // namespace
-
-SDL_Surface* Renderer::rasterise(const std::string& path, int w, int h) {
-  const std::string name = pictureCache_.empty() ? std::string() : cacheName(path, w, h);
-  const std::string cached = name.empty() ? std::string() : pictureCache_ + "/" + name;
-  if (!cached.empty()) {
-    if (FILE* f = std::fopen(cached.c_str(), "rb")) {
-      char magic[4];
-      int32_t size[2] = {0, 0};
-      SDL_Surface* s = nullptr;
-      if (std::fread(magic, 1, 4, f) == 4 && std::memcmp(magic, kCacheMagic, 4) == 0 && std::fread(size, 4, 2, f) == 2 &&
-          size[0] == w && size[1] == h) {
-        s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-        if (s && (s->pitch != w * 4 || std::fread(s->pixels, 1, bytes, f) != bytes)) {
-          SDL_FreeSurface(s);
-          s = nullptr;
-        }
-      }
-      std::fclose(f);
-      if (s) return s;
-    }
-  }
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
-  if (surface && !cached.empty() && surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->pitch == w * 4) {
-    // Written under a temporary name and renamed, so a reader never sees half a picture.
-    std::error_code ec;
-    std::filesystem::create_directories(pictureCache_, ec);
-    const std::string temporary = cached + ".tmp" + std::to_string(::getpid());
-    if (FILE* f = std::fopen(temporary.c_str(), "wb")) {
-      const int32_t size[2] = {w, h};
-      const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-      const bool ok = std::fwrite(kCacheMagic, 1, 4, f) == 4 && std::fwrite(size, 4, 2, f) == 2 &&
-                      std::fwrite(surface->pixels, 1, bytes, f) == bytes;
-      if (std::fclose(f) == 0 && ok)
-        std::filesystem::rename(temporary, cached, ec);
-      else
-        std::filesystem::remove(temporary, ec);
-    }
-  }
-  return surface;
+void Renderer::setOpacity(SDL_Texture* t, float alpha) {
+  const Uint8 a = byte(alpha);
+  SDL_SetTextureAlphaMod(t, a);
+  // An opaque picture drawn fully opaque needs no blending: copied straight, several times faster.
+  SDL_SetTextureBlendMode(t, a == 255 && opaque_.count(t) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 TTF_Font* Renderer::font(int pixels, int outline) {
@@ -221,60 +182,74 @@ void Renderer::drawWorld(Scene& scene) {
   if (!cam) return;
   const int W = width(), H = height();
   const float ppu = static_cast<float>(H) / (2.0f * cam->orthographicSize);
-  const Vec3 camPos = cam->gameObject().position();
-  auto toScreen = [&](Vec2 p) {
-    return Vec2{(p.x - camPos.x) * ppu + W * 0.5f, H * 0.5f - (p.y - camPos.y) * ppu};
-  };
+  const WorldView view{cam->gameObject().position(), ppu, W, H};
 
   drawables_.clear();
   int sequence = 0;
   for (SpriteRenderer* s : scene.spriteRenderers()) {
     ++sequence;
     if (!s->isActiveAndEnabled() || !s->currentFrame()) continue;
-    drawables_.push_back({s->sortingOrder, sequence, 0, s});
+    drawables_.push_back({s->sortingOrder, sequence, s});
   }
   for (ParticleSystem* p : scene.particleSystems()) {
     ++sequence;
     if (!p->gameObject().activeInHierarchy() || p->particles().empty() || !p->settings.sprite || p->settings.screenSpace)
       continue;
-    drawables_.push_back({p->settings.sortingOrder, sequence, 1, p});
+    drawables_.push_back({p->settings.sortingOrder, sequence, p});
   }
-  std::stable_sort(drawables_.begin(), drawables_.end(), [](const Drawable& a, const Drawable& b) {
+  // Sequences are unique, so this order is total and std::sort (which, unlike std::stable_sort,
+  // allocates nothing) keeps equal orders in the order they were made.
+  std::sort(drawables_.begin(), drawables_.end(), [](const Drawable& a, const Drawable& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   });
 
   for (const Drawable& d : drawables_) {
-    if (d.kind == 0) {
-      auto* s = static_cast<SpriteRenderer*>(d.item);
-      const GameObject& o = s->gameObject();
-      const GameObject::Affine A = o.worldAffine();
-      const SpriteAsset& asset = *s->sprite;
-      const Vec2 localCentre{s->offset.x + (0.5f - asset.pivot.x) * asset.size.x,
-                             s->offset.y + (0.5f - asset.pivot.y) * asset.size.y};
-      const Vec2 centre = A.apply(localCentre);
-      const float sx = std::hypot(A.a, A.b), sy = std::hypot(A.c, A.d);
-      const bool mirrored = (A.a * A.d - A.b * A.c) < 0;
-      const float angle = mirrored ? std::atan2(-A.b, -A.a) : std::atan2(A.b, A.a);
-      const float w = asset.size.x * sx * ppu, h = asset.size.y * sy * ppu;
-      if (w < 0.5f || h < 0.5f) continue;
-      const Vec2 c = toScreen(centre);
-      // Off the screen: not drawn, and not rasterised either.
-      const float ca = std::fabs(std::cos(angle)), sa = std::fabs(std::sin(angle));
-      const float ex = 0.5f * (w * ca + h * sa), ey = 0.5f * (w * sa + h * ca);
-      if (c.x + ex <= 0.5f || c.x - ex >= W - 0.5f || c.y + ey <= 0.5f || c.y - ey >= H - 0.5f) continue;
-      SDL_Texture* t = picture(*s->currentFrame(), static_cast<int>(w), static_cast<int>(h));
-      if (!t) continue;
-      const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-      const Color col = s->color;
-      SDL_SetTextureColorMod(t, byte(col.r), byte(col.g), byte(col.b));
-      SDL_SetTextureAlphaMod(t, byte(col.a * o.inheritedAlpha()));
-      const int flip = (mirrored != s->flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-      SDL_RenderCopyExF(renderer_, t, nullptr, &dst, -angle * 180.0f / kPi, nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (auto* const* sprite = std::get_if<SpriteRenderer*>(&d.item)) {
+      drawSprite(**sprite, view);
     } else {
-      auto* p = static_cast<ParticleSystem*>(d.item);
-      drawParticles(*p, ppu, Vec2{W * 0.5f - camPos.x * ppu, H * 0.5f + camPos.y * ppu});
+      drawParticles(*std::get<ParticleSystem*>(d.item), ppu, view.toScreen({0, 0}));
     }
   }
+}
+
+void Renderer::drawSprite(const SpriteRenderer& s, const WorldView& view) {
+  const int W = view.width, H = view.height;
+  const float ppu = view.pixelsPerUnit;
+  const GameObject& o = s.gameObject();
+  const GameObject::Affine A = o.worldAffine();
+  const SpriteAsset& asset = *s.sprite;
+  const Vec2 localCentre{s.offset.x + (0.5f - asset.pivot.x) * asset.size.x, s.offset.y + (0.5f - asset.pivot.y) * asset.size.y};
+  const Vec2 centre = A.apply(localCentre);
+  const float sx = std::hypot(A.a, A.b), sy = std::hypot(A.c, A.d);
+  const bool mirrored = (A.a * A.d - A.b * A.c) < 0;
+  const float angle = mirrored ? std::atan2(-A.b, -A.a) : std::atan2(A.b, A.a);
+  const float w = asset.size.x * sx * ppu, h = asset.size.y * sy * ppu;
+  if (w < 0.5f || h < 0.5f) return;
+  const Vec2 c = view.toScreen(centre);
+  // Off the screen: not drawn, and not rasterised either.
+  const float ca = std::fabs(std::cos(angle)), sa = std::fabs(std::sin(angle));
+  const float ex = 0.5f * (w * ca + h * sa), ey = 0.5f * (w * sa + h * ca);
+  if (c.x + ex <= 0.5f || c.x - ex >= W - 0.5f || c.y + ey <= 0.5f || c.y - ey >= H - 0.5f) return;
+  const PixelSize px = rasterSize({w, h}, {sx, sy});
+  SDL_Texture* t = picture(*s.currentFrame(), px.w, px.h);
+  if (!t) return;
+  const Color col = s.color;
+  SDL_SetTextureColorMod(t, byte(col.r), byte(col.g), byte(col.b));
+  setOpacity(t, col.a * o.inheritedAlpha());
+  const auto flip = static_cast<SDL_RendererFlip>((mirrored != s.flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const double degrees = -angle * 180.0f / kPi;
+  if (px.w == static_cast<int>(std::lround(w)) && px.h == static_cast<int>(std::lround(h))) {
+    // At its rasterised size: copied pixel for pixel, on whole pixels.
+    const SDL_Rect dst{static_cast<int>(std::lround(c.x - px.w * 0.5f)), static_cast<int>(std::lround(c.y - px.h * 0.5f)), px.w,
+                       px.h};
+    if (flip == SDL_FLIP_NONE && std::fabs(degrees) < 1e-3)
+      SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    else
+      SDL_RenderCopyEx(renderer_, t, nullptr, &dst, degrees, nullptr, flip);
+    return;
+  }
+  const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, degrees, nullptr, flip);
 }
 
 void Renderer::drawParticles(const ParticleSystem& p, float ppu, Vec2 origin) {
@@ -305,8 +280,13 @@ void Renderer::drawInterface(Scene& scene) {
   const int W = width(), H = height();
   const Canvas canvas = Canvas::forScreen(W, H);
   uiOrder_.assign(scene.uiElements().begin(), scene.uiElements().end());
-  std::stable_sort(uiOrder_.begin(), uiOrder_.end(), [](const UiRect* a, const UiRect* b) { return a->layer < b->layer; });
-  for (UiRect* r : uiOrder_) {
+  // Layers ascending, and within a layer the order the elements were made (their place in the
+  // scene's list): a total order, so std::sort needs no scratch memory.
+  uiIndex_.clear();
+  for (size_t i = 0; i < uiOrder_.size(); ++i) uiIndex_.push_back({uiOrder_[i]->layer, static_cast<int>(i)});
+  std::sort(uiIndex_.begin(), uiIndex_.end());
+  for (const auto& [layer, index] : uiIndex_) {
+    UiRect* r = uiOrder_[static_cast<size_t>(index)];
     if (!r->isActiveAndEnabled()) continue;
     GameObject& o = r->gameObject();
     float scale = 1.0f;
@@ -315,41 +295,49 @@ void Renderer::drawInterface(Scene& scene) {
     const float y = static_cast<float>(H) - (ref.y + ref.h) * canvas.scale;
     const float w = ref.w * canvas.scale, h = ref.h * canvas.scale;
     const float alpha = o.inheritedAlpha();
-    if (auto* img = o.getComponent<Image>(); img && img->enabled()) {
-      Color col = img->color;
-      if (auto* b = o.getComponent<Button>()) {
-        const Color tint = b->currentTint();
-        col = {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a * tint.a};
-      }
-      if (!img->sprite) {
-        SDL_SetRenderDrawColor(renderer_, byte(col.r), byte(col.g), byte(col.b), byte(col.a * alpha));
-        const SDL_FRect box{x, y, w, h};
-        SDL_RenderFillRectF(renderer_, &box);
-      } else {
-        float dw = w, dh = h;
-        if (img->preserveAspect && img->sprite->size.x > 0 && img->sprite->size.y > 0) {
-          const float aspect = img->sprite->size.x / img->sprite->size.y;
-          if (dw / dh > aspect)
-            dw = dh * aspect;
-          else
-            dh = dw / aspect;
-        }
-        if (dw >= 0.5f && dh >= 0.5f) {
-          SDL_Texture* t = picture(img->sprite->frames[0], static_cast<int>(dw), static_cast<int>(dh));
-          if (t) {
-            const SDL_FRect dst{x + (w - dw) * 0.5f, y + (h - dh) * 0.5f, dw, dh};
-            SDL_SetTextureColorMod(t, byte(col.r), byte(col.g), byte(col.b));
-            SDL_SetTextureAlphaMod(t, byte(col.a * alpha));
-            SDL_RenderCopyF(renderer_, t, nullptr, &dst);
-          }
-        }
-      }
-    }
+    if (auto* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, x, y, w, h, scale, alpha);
     if (auto* text = o.getComponent<Text>(); text && text->enabled() && !text->text.empty())
       drawText(*text, x, y, w, h, canvas.scale * scale, alpha);
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->settings.screenSpace && p->settings.sprite)
       drawParticles(*p, canvas.scale, Vec2{x + w * 0.5f, y + h * 0.5f});
   }
+}
+
+void Renderer::drawImage(const Image& img, float x, float y, float w, float h, float scale, float alpha) {
+  Color col = img.color;
+  if (auto* b = img.gameObject().getComponent<Button>()) {
+    const Color tint = b->currentTint();
+    col = {col.r * tint.r, col.g * tint.g, col.b * tint.b, col.a * tint.a};
+  }
+  if (!img.sprite) {
+    SDL_SetRenderDrawColor(renderer_, byte(col.r), byte(col.g), byte(col.b), byte(col.a * alpha));
+    const SDL_FRect box{x, y, w, h};
+    SDL_RenderFillRectF(renderer_, &box);
+    return;
+  }
+  float dw = w, dh = h;
+  if (img.preserveAspect && img.sprite->size.x > 0 && img.sprite->size.y > 0) {
+    const float aspect = img.sprite->size.x / img.sprite->size.y;
+    if (dw / dh > aspect)
+      dw = dh * aspect;
+    else
+      dh = dw / aspect;
+  }
+  if (dw < 0.5f || dh < 0.5f) return;
+  const PixelSize px = rasterSize({dw, dh}, {scale, scale});
+  SDL_Texture* t = picture(img.sprite->frames[0], px.w, px.h);
+  if (!t) return;
+  SDL_SetTextureColorMod(t, byte(col.r), byte(col.g), byte(col.b));
+  setOpacity(t, col.a * alpha);
+  const float cx = x + w * 0.5f, cy = y + h * 0.5f;
+  if (px.w == static_cast<int>(std::lround(dw)) && px.h == static_cast<int>(std::lround(dh))) {
+    const SDL_Rect dst{static_cast<int>(std::lround(cx - px.w * 0.5f)), static_cast<int>(std::lround(cy - px.h * 0.5f)), px.w,
+                       px.h};
+    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    return;
+  }
+  const SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+  SDL_RenderCopyF(renderer_, t, nullptr, &dst);
 }
 
 void Renderer::drawText(const Text& text, float x, float y, float w, float h, float scale, float alpha) {
@@ -379,23 +367,24 @@ void Renderer::drawText(const Text& text, float x, float y, float w, float h, fl
     if (outline > 0) render(outline, c.rim, c.rimW, c.rimH);
   }
   if (!c.fill) return;
+  // Text textures are made at the size they show, so they are copied on whole pixels, unscaled.
   auto place = [&](int tw, int th) {
     float px = x + (w - tw) * 0.5f;
     if (text.align == Text::Align::Left) px = x;
     if (text.align == Text::Align::Right) px = x + w - tw;
-    return SDL_FRect{px, y + (h - th) * 0.5f, static_cast<float>(tw), static_cast<float>(th)};
+    return SDL_Rect{static_cast<int>(std::lround(px)), static_cast<int>(std::lround(y + (h - th) * 0.5f)), tw, th};
   };
   if (c.rim) {
-    const SDL_FRect d = place(c.rimW, c.rimH);
+    const SDL_Rect d = place(c.rimW, c.rimH);
     const Color oc = text.outlineColor;
     SDL_SetTextureColorMod(c.rim, byte(oc.r), byte(oc.g), byte(oc.b));
     SDL_SetTextureAlphaMod(c.rim, byte(oc.a * text.color.a * alpha));
-    SDL_RenderCopyF(renderer_, c.rim, nullptr, &d);
+    SDL_RenderCopy(renderer_, c.rim, nullptr, &d);
   }
-  const SDL_FRect d = place(c.w, c.h);
+  const SDL_Rect d = place(c.w, c.h);
   SDL_SetTextureColorMod(c.fill, byte(text.color.r), byte(text.color.g), byte(text.color.b));
   SDL_SetTextureAlphaMod(c.fill, byte(text.color.a * alpha));
-  SDL_RenderCopyF(renderer_, c.fill, nullptr, &d);
+  SDL_RenderCopy(renderer_, c.fill, nullptr, &d);
 }
 
 bool Renderer::savePng(const std::string& path) {

@@ -6,11 +6,13 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
+#include <variant>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/picture_cache.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -20,8 +22,10 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class Image;
 class ParticleSystem;
 class Scene;
+class SpriteRenderer;
 class Text;
 class UiRect;
 
@@ -41,27 +45,43 @@ class Renderer {
   int width() const;
   int height() const;
   SDL_Renderer* sdl() const { return renderer_; }
-  // A picture at a pixel size (rounded to the cache's steps).
+  // A picture at exactly this pixel size (SVGs are rasterised at it once and kept).
   SDL_Texture* picture(const std::string& path, int width, int height);
   // Keeps rasterised SVG pictures in this folder between runs, so a start does not rasterise
-  // every picture again ("" keeps nothing). Entries are keyed by the file's size and time.
-  void setPictureCache(std::string directory) { pictureCache_ = std::move(directory); }
+  // every picture again ("" keeps nothing).
+  void setPictureCache(std::string directory) { pictureCache_ = PictureCache(std::move(directory)); }
 
  private:
   Renderer(SDL_Renderer* r, SDL_Surface* target, SDL_Window* window);
+  // How the camera maps the world to this frame's pixels (y up in the world, down on screen).
+  struct WorldView {
+    Vec3 camera;
+    float pixelsPerUnit;
+    int width, height;
+    Vec2 toScreen(Vec2 p) const {
+      return {(p.x - camera.x) * pixelsPerUnit + width * 0.5f, height * 0.5f - (p.y - camera.y) * pixelsPerUnit};
+    }
+  };
   void drawWorld(Scene& scene);
+  void drawSprite(const SpriteRenderer& sprite, const WorldView& view);
   void drawInterface(Scene& scene);
+  void drawImage(const Image& image, float x, float y, float w, float h, float scale, float alpha);
   void drawParticles(const ParticleSystem& particles, float pixelsPerUnit, Vec2 origin);
   void drawText(const Text& text, float x, float y, float w, float h, float scale, float alpha);
   TTF_Font* font(int pixels, int outline);
 
-  SDL_Surface* rasterise(const std::string& path, int width, int height);
-  std::string pictureCache_;
+  PictureCache pictureCache_;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;  // offscreen only
   SDL_Window* window_ = nullptr;
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+  };
   // Pictures by file, then by pixel size (PNGs are kept once, at size 0×0).
-  std::map<std::string, std::map<std::pair<int, int>, SDL_Texture*>, std::less<>> textures_;
+  std::map<std::string, std::map<std::pair<int, int>, Texture>, std::less<>> textures_;
+  std::unordered_set<const SDL_Texture*> opaque_;
+  void setOpacity(SDL_Texture* texture, float alpha);
   std::map<std::pair<int, int>, TTF_Font*> fonts_;
   struct CachedText {
     std::string text;
@@ -77,11 +97,11 @@ class Renderer {
   struct Drawable {
     int order;
     int sequence;
-    int kind;  // 0 sprite, 1 particle system
-    void* item;
+    std::variant<SpriteRenderer*, ParticleSystem*> item;
   };
   std::vector<Drawable> drawables_;
   std::vector<UiRect*> uiOrder_;
+  std::vector<std::pair<int, int>> uiIndex_;  // layer, place in uiOrder_
 };
 
 }  // namespace engine
