@@ -624,8 +624,8 @@ def ui_title_banner() -> str:
     # the fruit: berry and star fruit at the left, grapes and dragon fruit at the right
     body.append(fruit("rare", -2, 176, 116, "fr", defs, -16))
     body.append(fruit("common", -10, 42, 132, "fc", defs, -10))
-    body.append(fruit("legendary", 984, 170, 124, "fl", defs, 10))
-    body.append(fruit("epic", 976, 36, 134, "fe", defs, 8))
+    body.append(fruit("legendary", 978, 170, 124, "fl", defs, 10))
+    body.append(fruit("epic", 964, 36, 134, "fe", defs, 8))
     return svg_doc(w, h, body, defs)
 
 
