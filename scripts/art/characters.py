@@ -22,7 +22,7 @@ import svgkit  # noqa: E402
 from svgkit import (  # noqa: E402
     OUT_DIR, OUTLINE, G2, G3, G4, G5, WD1, WD2, WD3, WD4, M2, M3, M4, RED, PINK, GOLD, GOLD2, PURPLE, LILAC,
     CYAN, MAGENTA, LEMON, ROT1, ROT2, ROT3, POISON, SKIN, FUR, LIGHT,
-    n, el, grad_stops, write)
+    n, el, grad_stops, write, mix, dark, lite)
 
 # colours of the space suit only (docs/art.md)
 SPACE1, SPACE2 = "#231A5C", "#3A2D8F"
@@ -37,20 +37,6 @@ def group(items: list[str], **kw) -> str:
     """Unlike svgkit.group, a bare <g> also when every keyword given is None."""
     a = svgkit.attrs(kw)
     return f"<g{(' ' + a) if a else ''}>" + "".join(items) + "</g>"
-
-
-def mix(c1: str, c2: str, t: float) -> str:
-    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
-    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join(f"{round(x + (y - x) * t):02X}" for x, y in zip(a, b))
-
-
-def dark(c: str, t: float = 0.28) -> str:
-    return mix(c, OUTLINE, t)
-
-
-def lite(c: str, t: float = 0.45) -> str:
-    return mix(c, LIGHT, t)
 
 
 def rot(p, ang, c=(0.0, 0.0)):

@@ -21,7 +21,8 @@ if _HERE not in sys.path:
 from svgkit import (  # noqa: E402
     OUTLINE, G1, G2, G3, G4, G5, WD1, WD2, WD3, WD4, M4, RED, PINK, GOLD, GOLD2, PURPLE, LILAC, CYAN,
     MAGENTA, LEMON, POISON, LIGHT, ICE, WHITE,
-    n, el, path, circle, ellipse, group, poly_d, smooth_d, star_d, leaf_d, lin_grad, rad_grad, svg_doc, write)
+    n, el, path, circle, ellipse, group, poly_d, smooth_d, leaf_d, lin_grad, rad_grad, svg_doc, write,
+    star_shape, plus_d, plus_shape)
 
 U = 400  # viewBox units per world unit
 
@@ -80,13 +81,6 @@ def puffs(circles, base, shade, hi, ow, hi_alpha=0.9) -> list[str]:
     out += [ellipse(cx - r * 0.38, cy - r * 0.42, r * 0.26, r * 0.17, fill=hi, opacity=f"{hi_alpha}",
                     transform=f"rotate(-30 {n(cx - r * 0.38)} {n(cy - r * 0.42)})") for cx, cy, r in circles if r > 9]
     return out
-
-
-def star_shape(cx, cy, r, ow, fill=LEMON, shade=GOLD, rot=-90.0) -> list[str]:
-    return [path(star_d(cx, cy, r, r * 0.5, 5, rot), fill=shade, stroke=OUTLINE, stroke_width=n(ow),
-                 stroke_linejoin="round"),
-            path(star_d(cx - r * 0.08, cy - r * 0.08, r * 0.78, r * 0.38, 5, rot), fill=fill),
-            circle(cx - r * 0.22, cy - r * 0.2, r * 0.13, fill=WHITE, opacity="0.9")]
 
 
 def sparkle_shape(cx, cy, r, ow, fill=WHITE, edge=ICE, rot=0.0) -> list[str]:
@@ -531,27 +525,6 @@ def fx_mark_poison() -> str:
 
 
 # ---------------------------------------------------------------- healing
-
-def plus_d(cx, cy, arm, half) -> str:
-    """A plus with rounded ends; arm = half length, half = half thickness."""
-    a, h = arm, half
-    r = h * 0.6
-    return (f"M{n(cx - h)},{n(cy - a + r)} Q{n(cx - h)},{n(cy - a)} {n(cx - h + r)},{n(cy - a)} L{n(cx + h - r)},{n(cy - a)} "
-            f"Q{n(cx + h)},{n(cy - a)} {n(cx + h)},{n(cy - a + r)} L{n(cx + h)},{n(cy - h)} L{n(cx + a - r)},{n(cy - h)} "
-            f"Q{n(cx + a)},{n(cy - h)} {n(cx + a)},{n(cy - h + r)} L{n(cx + a)},{n(cy + h - r)} Q{n(cx + a)},{n(cy + h)} "
-            f"{n(cx + a - r)},{n(cy + h)} L{n(cx + h)},{n(cy + h)} L{n(cx + h)},{n(cy + a - r)} Q{n(cx + h)},{n(cy + a)} "
-            f"{n(cx + h - r)},{n(cy + a)} L{n(cx - h + r)},{n(cy + a)} Q{n(cx - h)},{n(cy + a)} {n(cx - h)},{n(cy + a - r)} "
-            f"L{n(cx - h)},{n(cy + h)} L{n(cx - a + r)},{n(cy + h)} Q{n(cx - a)},{n(cy + h)} {n(cx - a)},{n(cy + h - r)} "
-            f"L{n(cx - a)},{n(cy - h + r)} Q{n(cx - a)},{n(cy - h)} {n(cx - a + r)},{n(cy - h)} L{n(cx - h)},{n(cy - h)} Z")
-
-
-def plus_shape(cx, cy, arm, half, ow, fill=G4, shade=G2, hi=G5) -> list[str]:
-    return [path(plus_d(cx, cy, arm, half), fill=shade, stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"),
-            path(plus_d(cx - half * 0.12, cy - half * 0.12, arm - half * 0.28, half * 0.72), fill=fill),
-            path(f"M{n(cx - half * 0.45)},{n(cy - arm + half * 0.5)} L{n(cx - half * 0.45)},{n(cy - half * 0.4)} "
-                 f"L{n(cx - arm + half * 0.5)},{n(cy - half * 0.4)}", fill="none", stroke=hi,
-                 stroke_width=n(half * 0.32), stroke_linecap="round", stroke_linejoin="round")]
-
 
 def fx_heal_plus() -> str:
     s = 0.25 * U

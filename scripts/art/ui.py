@@ -22,61 +22,13 @@ if _HERE not in sys.path:
 
 from svgkit import (  # noqa: E402
     OUTLINE, G1, G2, G3, G4, G5, WD1, WD2, WD3, WD4, M3, M4, RED, PINK, GOLD, GOLD2, PURPLE, LILAC, CYAN,
-    MAGENTA, LEMON, ROT2, ROT3, POISON, SKIN, FUR, LIGHT, ICE, WHITE,
-    n, el, path, circle, ellipse, group, poly_d, smooth_d, star_d, leaf_d, svg_doc, write)
-
-
-# ---------------------------------------------------------------- shapes of the interface
-
-def rect(x, y, w, h, r=0.0, **kw) -> str:
-    return el("rect", x=float(x), y=float(y), width=float(w), height=float(h), rx=float(r), **kw)
-
-
-def leaf(x, y, ang, length, width, ow, fill=G3, vein=G2, bend=0.0) -> list[str]:
-    a = math.radians(ang)
-    return [path(leaf_d(x, y, ang, length, width, bend), fill=fill, stroke=OUTLINE, stroke_width=n(ow),
-                 stroke_linejoin="round"),
-            path(f"M{n(x + math.cos(a) * length * 0.12)},{n(y + math.sin(a) * length * 0.12)} "
-                 f"L{n(x + math.cos(a) * length * 0.78)},{n(y + math.sin(a) * length * 0.78)}", fill="none",
-                 stroke=vein, stroke_width=n(max(1.5, ow * 0.6)), stroke_linecap="round")]
-
-
-def heart_d(cx, cy, s) -> str:
-    """A heart centred about (cx, cy); s is about half its width."""
-    def P(x, y):
-        return f"{n(cx + x * s)},{n(cy + y * s)}"
-    return (f"M{P(0, 0.95)} C{P(-0.35, 0.65)} {P(-1, 0.2)} {P(-1, -0.3)} C{P(-1, -0.8)} {P(-0.45, -1.02)} {P(0, -0.58)} "
-            f"C{P(0.45, -1.02)} {P(1, -0.8)} {P(1, -0.3)} C{P(1, 0.2)} {P(0.35, 0.65)} {P(0, 0.95)} Z")
+    MAGENTA, LEMON, ROT2, ROT3, POISON, LIGHT, WHITE,
+    n, path, circle, ellipse, group, poly_d, smooth_d, leaf_d, svg_doc, write,
+    rect, leaf, heart_d, light_plate, light_leaf, dark_icon, badge, vine_along, flower, board,
+    power_fist, potion_flask, check_items, coin_items, gem_items)
 
 
 # ---------------------------------------------------------------- tintable buttons
-
-def light_plate(x, y, w, h, r, ow, alpha=0.88, grain=True, rng=None) -> list[str]:
-    """A light wooden plate: dark outline, soft darker rim (thicker below), light face, highlight."""
-    rng = rng or random.Random(1)
-    out = [rect(x, y, w, h, r, fill=WD4, stroke=OUTLINE, stroke_width=n(ow), opacity=f"{alpha}"),
-           rect(x + ow * 0.9, y + ow * 0.7, w - ow * 1.8, h - ow * 2.2, max(0.0, r - ow), fill=LIGHT,
-                opacity=f"{min(1.0, alpha + 0.05)}")]
-    if grain:
-        lines = []
-        for k in range(3):
-            yy = y + h * (0.3 + 0.2 * k) + rng.uniform(-3, 3)
-            x0 = x + w * rng.uniform(0.15, 0.3)
-            x1 = x + w * rng.uniform(0.7, 0.85)
-            lines.append(f"M{n(x0)},{n(yy)} Q{n((x0 + x1) / 2)},{n(yy + rng.uniform(-6, 6))} {n(x1)},{n(yy)}")
-        out.append(path(" ".join(lines), fill="none", stroke=WD4, stroke_width=n(ow * 0.45), stroke_linecap="round",
-                        opacity="0.7"))
-    # highlight along the upper left
-    out.append(path(f"M{n(x + r * 0.7)},{n(y + ow * 2.2)} L{n(x + w * 0.55)},{n(y + ow * 2.2)}", fill="none",
-                    stroke=WHITE, stroke_width=n(ow * 0.8), stroke_linecap="round", opacity="0.9"))
-    out.append(path(f"M{n(x + ow * 2.2)},{n(y + r * 0.75)} L{n(x + ow * 2.2)},{n(y + h * 0.45)}", fill="none",
-                    stroke=WHITE, stroke_width=n(ow * 0.8), stroke_linecap="round", opacity="0.9"))
-    return out
-
-
-def light_leaf(x, y, ang, length, width, ow) -> list[str]:
-    return leaf(x, y, ang, length, width, ow, fill=G5, vein=G4)
-
 
 def arrow_d(cx, cy, size, direction) -> str:
     """A bold arrow pointing left (-1) or right (+1), centred about (cx, cy)."""
@@ -89,12 +41,6 @@ def arrow_up_d(cx, cy, size) -> str:
     s = size
     pts = [(0, -0.55), (0.5, 0.0), (0.22, 0.0), (0.22, 0.45), (-0.22, 0.45), (-0.22, 0.0), (-0.5, 0.0)]
     return poly_d([(cx + px * s, cy + py * s) for px, py in pts])
-
-
-def dark_icon(d: str, ow: float) -> list[str]:
-    """A bold dark-brown symbol with a soft drop shadow."""
-    return [path(d, fill=WD3, opacity="0.55", transform=f"translate({n(ow * 0.6)} {n(ow * 0.8)})"),
-            path(d, fill=WD1, stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round")]
 
 
 def ui_btn_arrow(direction: int) -> str:
@@ -149,48 +95,11 @@ def ui_button() -> str:
 
 # ---------------------------------------------------------------- spells
 
-def badge(cx, cy, r, ow, disk, disk_hi) -> list[str]:
-    return [circle(cx, cy, r, fill=LIGHT, stroke=OUTLINE, stroke_width=n(ow)),
-            circle(cx, cy + r * 0.04, r * 0.78, fill=WD4),
-            circle(cx, cy, r * 0.74, fill=disk, stroke=OUTLINE, stroke_width=n(ow * 0.6)),
-            path(f"M{n(cx - r * 0.55)},{n(cy - r * 0.2)} A{n(r * 0.6)},{n(r * 0.6)} 0 0 1 {n(cx - r * 0.1)},{n(cy - r * 0.6)}",
-                 fill="none", stroke=disk_hi, stroke_width=n(ow * 1.2), stroke_linecap="round")]
-
-
-def bolt_d(cx, cy, s, flip=1) -> str:
-    pts = [(0.15, -1.0), (-0.45, 0.1), (-0.05, 0.1), (-0.25, 1.0), (0.45, -0.2), (0.05, -0.2), (0.3, -1.0)]
-    return poly_d([(cx + flip * x * s, cy + y * s) for x, y in pts])
-
-
 def ui_spell_power() -> str:
     s = 150
     ow = s * 0.04
     body = badge(75, 75, 70, ow, PURPLE, LILAC)
-    # lightning bolts crackling behind the fist
-    for cx, cy, sz, fl in ((34, 52, 22, 1), (116, 50, 20, -1)):
-        body.append(path(bolt_d(cx, cy, sz, fl), fill=LEMON, stroke=OUTLINE, stroke_width=n(ow * 0.7),
-                         stroke_linejoin="round"))
-    # the fist seen from the front: four curled fingers over a thumb, a cuff at the wrist
-    body.append(path("M56,104 L94,104 L96,126 L54,126 Z", fill=CYAN, stroke=OUTLINE, stroke_width=n(ow),
-                     stroke_linejoin="round"))
-    body.append(path("M58,108 L92,108", fill="none", stroke=ICE, stroke_width=n(ow * 0.8), stroke_linecap="round"))
-    palm = "M44,62 C44,50 52,44 62,44 L96,44 C104,44 108,52 108,62 L108,88 C108,102 98,108 86,108 L64,108 C52,108 44,100 44,88 Z"
-    body.append(path(palm, fill=FUR, stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"))
-    body.append(path("M48,62 C48,52 54,48 62,48 L94,48 C101,48 104,54 104,62 L104,86 C104,98 96,103 86,103 L64,103 "
-                     "C54,103 48,96 48,86 Z", fill=SKIN))
-    fingers = []
-    for i in range(4):
-        x = 46 + i * 15.5
-        fingers.append(rect(x, 38, 15.5, 30, 7.5, fill=SKIN, stroke=OUTLINE, stroke_width=n(ow * 0.75)))
-        fingers.append(path(f"M{n(x + 4)},{n(44)} L{n(x + 4)},{n(52)}", fill="none", stroke=WHITE,
-                            stroke_width=n(ow * 0.6), stroke_linecap="round", opacity="0.8"))
-    body += fingers
-    body.append(path("M44,78 C44,70 50,66 58,66 L86,66 C94,66 96,76 90,80 C84,84 60,86 50,86 C46,86 44,82 44,78 Z",
-                     fill=SKIN, stroke=OUTLINE, stroke_width=n(ow * 0.75), stroke_linejoin="round"))
-    body.append(path("M62,96 L90,96", fill="none", stroke=FUR, stroke_width=n(ow * 0.7), stroke_linecap="round"))
-    # a spark on the knuckles
-    body.append(path(star_d(112, 90, 12, 4, 4, 0), fill=WHITE, stroke=OUTLINE, stroke_width=n(ow * 0.5),
-                     stroke_linejoin="round"))
+    body += power_fist(ow)
     return svg_doc(s, s, body)
 
 
@@ -198,32 +107,7 @@ def ui_spell_potion() -> str:
     s = 150
     ow = s * 0.04
     body = badge(75, 75, 70, ow, M3, M4)
-    # flask
-    flask = ("M64,34 L86,34 L86,56 C104,62 114,78 112,96 C110,116 94,128 75,128 C56,128 40,116 38,96 "
-             "C36,78 46,62 64,56 Z")
-    body.append(path(flask, fill=M4, stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"))
-    liquid = "M42,88 C54,80 66,94 76,86 C88,78 100,90 109,86 C112,106 98,122 75,123 C54,122 40,108 42,88 Z"
-    body.append(path(liquid, fill=RED))
-    body.append(path("M44,92 C56,86 66,98 76,91 C88,84 99,94 108,91", fill="none", stroke=PINK,
-                     stroke_width=n(ow * 0.8), stroke_linecap="round"))
-    body.append(path(heart_d(75, 104, 13), fill=PINK, stroke=OUTLINE, stroke_width=n(ow * 0.6),
-                     stroke_linejoin="round"))
-    body.append(circle(71, 100, 3, fill=WHITE))
-    body.append(circle(96, 100, 4, fill=PINK, opacity="0.9"))
-    body.append(circle(56, 108, 3, fill=PINK, opacity="0.9"))
-    # glass shine and outline on top of the liquid
-    body.append(path(flask, fill="none", stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"))
-    body.append(path("M50,80 C46,88 46,98 50,106", fill="none", stroke=WHITE, stroke_width=n(ow * 1.1),
-                     stroke_linecap="round", opacity="0.9"))
-    body.append(path("M70,40 L70,54", fill="none", stroke=WHITE, stroke_width=n(ow * 0.8), stroke_linecap="round",
-                     opacity="0.8"))
-    # cork and a little string
-    body.append(rect(60, 20, 30, 18, 6, fill=WD3, stroke=OUTLINE, stroke_width=n(ow * 0.9)))
-    body.append(path("M64,26 L84,26", fill="none", stroke=WD4, stroke_width=n(ow * 0.6), stroke_linecap="round"))
-    body.append(path("M86,52 Q100,58 100,70", fill="none", stroke=OUTLINE, stroke_width=n(ow * 1.3),
-                     stroke_linecap="round"))
-    body.append(path("M86,52 Q100,58 100,70", fill="none", stroke=GOLD, stroke_width=n(ow * 0.6),
-                     stroke_linecap="round"))
+    body += potion_flask(ow)
     return svg_doc(s, s, body)
 
 
@@ -270,80 +154,6 @@ def ui_chance_lost() -> str:
 
 
 # ---------------------------------------------------------------- boards
-
-def vine_along(points, ow, rng, leaf_len=44, every=1) -> list[str]:
-    """A vine through the points with leaves sprouting along it (alternating sides)."""
-    d = smooth_d(points, closed=False)
-    out = [path(d, fill="none", stroke=OUTLINE, stroke_width=n(ow * 2.3), stroke_linecap="round"),
-           path(d, fill="none", stroke=G2, stroke_width=n(ow * 1.1), stroke_linecap="round"),
-           path(d, fill="none", stroke=G4, stroke_width=n(ow * 0.35), stroke_linecap="round", opacity="0.8",
-                transform=f"translate({n(-ow * 0.2)} {n(-ow * 0.3)})")]
-    leaves = []
-    for i in range(1, len(points) - 1):
-        if i % every:
-            continue
-        (ax, ay), (bx, by) = points[i - 1], points[i + 1]
-        tang = math.degrees(math.atan2(by - ay, bx - ax))
-        side = 1 if i % 2 else -1
-        x, y = points[i]
-        length = leaf_len * rng.uniform(0.85, 1.15)
-        leaves += leaf(x, y, tang + side * rng.uniform(35, 55), length, length * 0.36, ow * 0.8,
-                       rng.choice((G3, G4, G3)), G2, side * 0.25)
-    return out + leaves
-
-
-def flower(x, y, r, col, ow) -> list[str]:
-    out = []
-    for k in range(5):
-        a = 2 * math.pi * k / 5 - math.pi / 2
-        out.append(circle(x + r * math.cos(a), y + r * math.sin(a), r * 0.8, fill=col, stroke=OUTLINE,
-                          stroke_width=n(ow * 0.45)))
-    out.append(circle(x, y, r * 0.55, fill=LEMON, stroke=OUTLINE, stroke_width=n(ow * 0.4)))
-    return out
-
-
-def board(x, y, w, h, r, ow, frame, rng, interior=LIGHT) -> list[str]:
-    """A wooden frame of four planks around a plain light interior for text."""
-    out = [rect(x + ow * 0.6, y + ow * 1.0, w, h, r, fill=OUTLINE, opacity="0.3")]
-    out.append(rect(x, y, w, h, r, fill=WD2, stroke=OUTLINE, stroke_width=n(ow)))
-    out.append(rect(x + ow * 0.5, y + ow * 0.5, w - ow * 1.3, h - ow * 1.6, max(0.0, r - ow * 0.5), fill=WD3))
-    ix, iy, iw, ih = x + frame, y + frame, w - 2 * frame, h - 2 * frame
-    # mitred plank joints at the corners
-    joints = []
-    for (ox, oy), (jx, jy) in (((x + r * 0.3, y + r * 0.3), (ix, iy)), ((x + w - r * 0.3, y + r * 0.3), (ix + iw, iy)),
-                               ((x + r * 0.3, y + h - r * 0.3), (ix, iy + ih)),
-                               ((x + w - r * 0.3, y + h - r * 0.3), (ix + iw, iy + ih))):
-        joints.append(f"M{n(ox)},{n(oy)} L{n(jx)},{n(jy)}")
-    out.append(path(" ".join(joints), fill="none", stroke=OUTLINE, stroke_width=n(ow * 0.55), stroke_linecap="round"))
-    # grain on each plank, kept inside it
-    grain = []
-    for k in range(max(2, int(w / 180))):
-        gx = x + frame + (w - 2 * frame) * (k + rng.uniform(0.1, 0.5)) / max(2, int(w / 180))
-        gl = min(90.0, (w - 2 * frame) / max(2, int(w / 180)) * 0.6)
-        for gy in (y + frame * 0.5, y + h - frame * 0.5):
-            grain.append(f"M{n(gx)},{n(gy + rng.uniform(-frame * 0.12, frame * 0.12))} q{n(gl / 2)},{n(-3)} {n(gl)},0")
-    for k in range(max(1, int(h / 200))):
-        gy = y + frame + (h - 2 * frame) * (k + rng.uniform(0.2, 0.5)) / max(1, int(h / 200))
-        gl = min(80.0, (h - 2 * frame) * 0.5)
-        for gx in (x + frame * 0.5, x + w - frame * 0.5):
-            grain.append(f"M{n(gx)},{n(gy)} q-3,{n(gl / 2)} 0,{n(gl)}")
-    out.append(path(" ".join(grain), fill="none", stroke=WD2, stroke_width=n(ow * 0.5), stroke_linecap="round"))
-    # highlight along the top plank
-    out.append(path(f"M{n(x + r)},{n(y + ow * 1.4)} L{n(x + w - r)},{n(y + ow * 1.4)}", fill="none", stroke=WD4,
-                    stroke_width=n(ow * 0.7), stroke_linecap="round"))
-    # nails
-    for nx, ny in ((x + frame * 0.5, y + frame * 0.5), (x + w - frame * 0.5, y + frame * 0.5),
-                   (x + frame * 0.5, y + h - frame * 0.5), (x + w - frame * 0.5, y + h - frame * 0.5)):
-        rr = max(3.0, frame * 0.12)
-        out.append(circle(nx, ny, rr, fill=WD1, stroke=OUTLINE, stroke_width=n(ow * 0.4)))
-        out.append(circle(nx - rr * 0.3, ny - rr * 0.3, rr * 0.4, fill=WD4))
-    # the interior: a recessed light board, plain, with a soft shadow under the top plank
-    out.append(rect(ix, iy, iw, ih, r * 0.5, fill=WD1, stroke=OUTLINE, stroke_width=n(ow * 0.7)))
-    out.append(rect(ix + ow * 0.35, iy + ow * 0.35, iw - ow * 0.7, ih - ow * 0.7, r * 0.45, fill=WD4))
-    out.append(rect(ix + ow * 0.35, iy + ow * 0.35 + min(ih * 0.06, 14.0), iw - ow * 0.7,
-                    ih - ow * 0.7 - min(ih * 0.06, 14.0), r * 0.45, fill=interior))
-    return out
-
 
 def ui_panel() -> str:
     w, h = 1100, 800
@@ -421,14 +231,7 @@ def ui_countdown_bg() -> str:
 def ui_check() -> str:
     s = 120
     ow = s * 0.04
-    d = "M24,64 L50,90 L98,30"
-    return svg_doc(s, s, [
-        path(d, fill="none", stroke=OUTLINE, stroke_width=n(24 + 2 * ow), stroke_linecap="round", stroke_linejoin="round"),
-        path(d, fill="none", stroke=G2, stroke_width="24", stroke_linecap="round", stroke_linejoin="round"),
-        path("M22,62 L48,87 L95,28", fill="none", stroke=G3, stroke_width="17", stroke_linecap="round",
-             stroke_linejoin="round"),
-        path("M26,60 L40,74 M62,56 L90,24", fill="none", stroke=G5, stroke_width="5", stroke_linecap="round"),
-    ])
+    return svg_doc(s, s, check_items(ow))
 
 
 def speaker(ow) -> list[str]:
@@ -468,34 +271,13 @@ def ui_music(on: bool) -> str:
 def ui_coin() -> str:
     s = 80
     ow = s * 0.04
-    return svg_doc(s, s, [
-        circle(40, 40, 35, fill=GOLD, stroke=OUTLINE, stroke_width=n(ow)),
-        path("M64,18 A35,35 0 0 1 40,75 A35,35 0 0 1 12,62 A30,30 0 0 0 64,18 Z", fill=OUTLINE, opacity="0.18"),
-        circle(40, 40, 25, fill=GOLD2, stroke=FUR, stroke_width=n(ow * 0.5), stroke_opacity="0.6"),
-        path(star_d(40, 41, 16, 7), fill=GOLD, stroke=FUR, stroke_width=n(ow * 0.5), stroke_linejoin="round",
-             stroke_opacity="0.7"),
-        path("M18,32 A24,24 0 0 1 32,16", fill="none", stroke=WHITE, stroke_width=n(ow * 1.2), stroke_linecap="round"),
-        circle(34, 34, 3, fill=WHITE, opacity="0.8"),
-    ])
+    return svg_doc(s, s, coin_items(ow))
 
 
 def ui_gem() -> str:
     s = 80
     ow = s * 0.04
-    outer = poly_d([(22, 14), (58, 14), (74, 32), (40, 72), (6, 32)])
-    return svg_doc(s, s, [
-        path(outer, fill=CYAN, stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"),
-        path(poly_d([(6, 32), (74, 32), (40, 72)]), fill=CYAN),
-        path(poly_d([(24, 32), (56, 32), (40, 72)]), fill=ICE),
-        path(poly_d([(22, 14), (30, 32), (6, 32)]), fill=ICE),
-        path(poly_d([(22, 14), (58, 14), (50, 32), (30, 32)]), fill=WHITE, opacity="0.85"),
-        path(poly_d([(58, 14), (74, 32), (50, 32)]), fill=CYAN),
-        path(poly_d([(56, 32), (74, 32), (40, 72)]), fill=OUTLINE, opacity="0.2"),
-        path("M6,32 L74,32 M30,32 L40,72 L50,32 M22,14 L30,32 M58,14 L50,32", fill="none", stroke=OUTLINE,
-             stroke_width=n(ow * 0.5), stroke_linejoin="round", opacity="0.7"),
-        path(outer, fill="none", stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"),
-        path("M28,20 L40,20", fill="none", stroke=WHITE, stroke_width=n(ow * 0.9), stroke_linecap="round"),
-    ])
+    return svg_doc(s, s, gem_items(ow))
 
 
 def ui_tier_rare() -> str:
