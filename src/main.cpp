@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -55,9 +56,21 @@ int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
   return 0;
 }
 
-int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Window* window) {
+SDL_Window* openWindow(const tandleberry::CommandLine& cl) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_Window* window = nullptr;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+    window = SDL_CreateWindow("Tandleberry", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cl.width, cl.height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) std::fprintf(stderr, "tandleberry: cannot open a window (%s); try --headless\n", SDL_GetError());
+  engine::traceStartup("window open");
+  return window;
+}
+
+int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Window* window,
+              std::shared_ptr<engine::PictureLoader> pictures) {
   engine.setRenderer(engine::Renderer::forWindow(window));
-  engine.renderer()->setPictureCache(pictureCacheFor(engine));
+  engine.renderer()->setPictureLoader(std::move(pictures));
   engine::traceStartup("renderer made");
   {
     int w = 0, h = 0;
@@ -167,20 +180,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tandleberry: cannot start SDL: %s\n", SDL_GetError());
       return 1;
     }
-    if (!cl->headless) {
-      SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-      if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "tandleberry: cannot open a window (%s); try --headless\n", SDL_GetError());
-        return 1;
-      }
-      window = SDL_CreateWindow("Tandleberry", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cl->width, cl->height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-      engine::traceStartup("window open");
-      if (!window) {
-        std::fprintf(stderr, "tandleberry: cannot open a window (%s); try --headless\n", SDL_GetError());
-        return 1;
-      }
-    }
     engine::Engine::Options options;
     options.headless = cl->headless;
     options.width = cl->width;
@@ -211,7 +210,16 @@ int main(int argc, char** argv) {
       }
       engine.start(cl->scene);
       engine::traceStartup("first scene built");
-      status = cl->headless ? runHeadless(engine, *cl) : runWindow(engine, *cl, window);
+      if (cl->headless) {
+        status = runHeadless(engine, *cl);
+      } else {
+        // The first frame's pictures load on other cores while the window and its renderer are made.
+        auto pictures = std::make_shared<engine::PictureLoader>(pictureCacheFor(engine));
+        pictures->prefetch(engine::Renderer::plan(engine.scene(), cl->width, cl->height));
+        window = openWindow(*cl);
+        if (!window) return 1;
+        status = runWindow(engine, *cl, window, pictures);
+      }
       quickExit = engine.audio().hasDevice() && !kSanitized;
       if (quickExit) engine.audio().leaveDeviceToExit();
     }

@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 64;
+constexpr int kStreamChannel = -2;  // what play() answers for the streamed clip
 }  // namespace
 
 AudioSystem::AudioSystem(bool device) {
@@ -53,10 +54,15 @@ void AudioSystem::leaveDeviceToExit() {
 }
 
 AudioSystem::~AudioSystem() {
-  if (open_) Mix_HaltChannel(-1);
+  if (open_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+  }
   if (leftToExit_) return;  // the device may still be mixing (silence); its chunks go with the process
-  for (auto& [name, clip] : clips_)
+  for (auto& [name, clip] : clips_) {
     if (Mix_Chunk* c = clip->ready()) Mix_FreeChunk(c);
+    if (clip->stream) Mix_FreeMusic(clip->stream);
+  }
   if (open_) {
     Mix_CloseAudio();
     Mix_Quit();
@@ -113,7 +119,27 @@ void AudioSystem::update() {
   for (AudioSource* s : starting) s->startChannel();
 }
 
+Clip AudioSystem::stream(const std::string& name) {
+  const std::string key = "stream:" + name;
+  if (auto it = clips_.find(key); it != clips_.end()) return it->second;
+  auto c = std::make_shared<AudioClip>();
+  c->path = assetPath("sounds/" + name + ".ogg");
+  if (open_) {
+    c->stream = Mix_LoadMUS(c->path.c_str());
+    if (!c->stream) throw AssetError("unreadable sound: " + c->path + " (" + Mix_GetError() + ")");
+    c->seconds = std::max(0.0, Mix_MusicDuration(c->stream));
+  }
+  clips_[key] = c;
+  return c;
+}
+
 int AudioSystem::play(AudioClip& clip, bool loop, float volume) {
+  if (open_ && clip.stream) {
+    if (Mix_PlayMusic(clip.stream, loop ? -1 : 1) != 0) return -1;
+    Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    streaming_ = &clip;
+    return kStreamChannel;
+  }
   if (!open_ || !clip.ready()) return -1;
   const int channel = Mix_PlayChannel(-1, clip.chunk, loop ? -1 : 0);
   if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
@@ -121,10 +147,15 @@ int AudioSystem::play(AudioClip& clip, bool loop, float volume) {
 }
 
 void AudioSystem::stop(int channel, const AudioClip& clip) {
+  if (open_ && channel == kStreamChannel && streaming_ == &clip) {
+    Mix_HaltMusic();
+    streaming_ = nullptr;
+  }
   if (open_ && channel >= 0 && Mix_GetChunk(channel) == clip.chunk) Mix_HaltChannel(channel);
 }
 
 void AudioSystem::setVolume(int channel, const AudioClip& clip, float volume) {
+  if (open_ && channel == kStreamChannel && streaming_ == &clip) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
   if (open_ && channel >= 0 && Mix_GetChunk(channel) == clip.chunk)
     Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
 }

@@ -13,6 +13,7 @@
 #include "engine/object.h"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine {
 
@@ -20,6 +21,9 @@ struct AudioClip {
   std::string path;
   double seconds = 0.0;  // length of one play-through
   Mix_Chunk* chunk = nullptr;
+  // A streamed clip (music heard alone) is decoded as it plays, a little at a time, instead of
+  // being held decoded in memory (6.7 MB for the menu's tune).
+  Mix_Music* stream = nullptr;
   // Long compressed clips (the music) decode on a worker while the game starts; a play asked for
   // before the decoding is done starts once it is (see AudioSystem::update).
   std::shared_future<Mix_Chunk*> decoding;
@@ -46,6 +50,9 @@ class AudioSystem {
   void leaveDeviceToExit();
   // "jump" → sounds/jump.wav (or .ogg); loaded once and kept. Throws AssetError when missing.
   Clip clip(const std::string& name);
+  // Music that plays on its own (one streamed clip at a time): sounds/NAME.ogg, decoded as it
+  // plays. Clips that must stay in step with another clip (the two play tracks) use clip().
+  Clip stream(const std::string& name);
 
   // Starts a clip on a free channel; returns the channel, or -1 when nothing can be heard.
   int play(AudioClip& clip, bool loop, float volume);
@@ -63,6 +70,7 @@ class AudioSystem {
  private:
   bool open_ = false;
   bool leftToExit_ = false;
+  const AudioClip* streaming_ = nullptr;  // the streamed clip the mixer plays now
   std::vector<AudioSource*> waiting_;
   std::shared_future<Mix_Chunk*> lastDecoding_;
   std::unordered_map<std::string, Clip> clips_;

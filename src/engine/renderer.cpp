@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/log.h"
-#include "engine/picture_cache.h"
+#include "engine/picture_loader.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 
@@ -43,13 +44,86 @@ PixelSize rasterSize(Vec2 drawn, Vec2 scale) {
   return {one(drawn.x, scale.x), one(drawn.y, scale.y)};
 }
 
+// A text's box and sizes in screen pixels, `scale` being screen pixels per reference pixel.
+TextRequest textRequest(const Text& text, float w, float h, float scale) {
+  TextRequest r;
+  r.text = text.text;
+  r.pixels = std::max(4, static_cast<int>(std::lround(text.fontSize * scale)));
+  r.outline = text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * scale))) : 0;
+  const float least = text.minFontSize > 0 ? text.minFontSize : text.fontSize * 0.6f;
+  r.minPixels = std::max(4, static_cast<int>(std::lround(least * scale)));
+  r.boxWidth = static_cast<int>(std::lround(w));
+  r.boxHeight = static_cast<int>(std::lround(h));
+  r.align = text.align == Text::Align::Left ? 0 : text.align == Text::Align::Right ? 2 : 1;
+  return r;
+}
+
+bool exactly(const PixelSize& raster, float w, float h) {
+  return raster.w == static_cast<int>(std::lround(w)) && raster.h == static_cast<int>(std::lround(h));
+}
+
+// Where a world sprite lands on the screen this frame and at what size it is rasterised.
+struct SpritePlace {
+  Vec2 centre;  // screen pixels
+  float w, h;   // drawn size in pixels
+  PixelSize raster;
+  double degrees;
+  bool mirrored;
+};
+std::optional<SpritePlace> placeSprite(const SpriteRenderer& s, const Renderer::WorldView& view) {
+  const GameObject::Affine A = s.gameObject().worldAffine();
+  const SpriteAsset& asset = *s.sprite;
+  const Vec2 localCentre{s.offset.x + (0.5f - asset.pivot.x) * asset.size.x, s.offset.y + (0.5f - asset.pivot.y) * asset.size.y};
+  const float sx = std::hypot(A.a, A.b), sy = std::hypot(A.c, A.d);
+  const bool mirrored = (A.a * A.d - A.b * A.c) < 0;
+  const float angle = mirrored ? std::atan2(-A.b, -A.a) : std::atan2(A.b, A.a);
+  const float w = asset.size.x * sx * view.pixelsPerUnit, h = asset.size.y * sy * view.pixelsPerUnit;
+  if (w < 0.5f || h < 0.5f) return std::nullopt;
+  const Vec2 c = view.toScreen(A.apply(localCentre));
+  // Off the screen: not drawn, and not rasterised either.
+  const float ca = std::fabs(std::cos(angle)), sa = std::fabs(std::sin(angle));
+  const float ex = 0.5f * (w * ca + h * sa), ey = 0.5f * (w * sa + h * ca);
+  if (c.x + ex <= 0.5f || c.x - ex >= view.width - 0.5f || c.y + ey <= 0.5f || c.y - ey >= view.height - 0.5f)
+    return std::nullopt;
+  return SpritePlace{c, w, h, rasterSize({w, h}, {sx, sy}), -angle * 180.0f / kPi, mirrored};
+}
+
+// An interface picture inside its rectangle (x, y: top left in screen pixels): its drawn size,
+// keeping the picture's shape when asked to, and its raster size.
+struct ImagePlace {
+  float cx, cy, w, h;
+  PixelSize raster;
+};
+std::optional<ImagePlace> placeImage(const Image& img, float x, float y, float w, float h, float scale) {
+  float dw = w, dh = h;
+  if (img.preserveAspect && img.sprite->size.x > 0 && img.sprite->size.y > 0) {
+    const float aspect = img.sprite->size.x / img.sprite->size.y;
+    if (dw / dh > aspect)
+      dw = dh * aspect;
+    else
+      dh = dw / aspect;
+  }
+  if (dw < 0.5f || dh < 0.5f) return std::nullopt;
+  return ImagePlace{x + w * 0.5f, y + h * 0.5f, dw, dh, rasterSize({dw, dh}, {scale, scale})};
+}
+
+// An interface rectangle in screen pixels (x, y: top left) and the product of its UI scales.
+struct UiBox {
+  float x, y, w, h, scale;
+};
+UiBox uiBox(const UiRect& r, const Canvas& canvas, int screenHeight) {
+  float scale = 1.0f;
+  const Rect ref = r.rect(canvas, &scale);
+  return {ref.x * canvas.scale, static_cast<float>(screenHeight) - (ref.y + ref.h) * canvas.scale, ref.w * canvas.scale,
+          ref.h * canvas.scale, scale};
+}
+
 Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void ensureLibraries() {
   static bool done = false;
   if (done) return;
   done = true;
-  if (TTF_Init() != 0) logLine(std::string("text: cannot start SDL_ttf: ") + TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
 }
 }  // namespace
@@ -83,7 +157,6 @@ Renderer::~Renderer() {
     if (t.fill) SDL_DestroyTexture(t.fill);
     if (t.rim) SDL_DestroyTexture(t.rim);
   }
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   SDL_DestroyRenderer(renderer_);
   if (target_) SDL_FreeSurface(target_);
 }
@@ -111,11 +184,7 @@ SDL_Texture* Renderer::picture(const std::string& path, int w, int h) {
   if (auto it = byPath->second.find(size); it != byPath->second.end()) return it->second.texture;
   Picture picture;
   if (svg) {
-    picture = pictureCache_.load(path, w, h);
-    if (!picture.pixels) {
-      picture = rasteriseSvg(path, w, h);
-      pictureCache_.store(path, picture);
-    }
+    picture = pictures_->load(path, w, h);
   } else {
     picture.pixels = IMG_Load(path.c_str());
   }
@@ -139,19 +208,6 @@ void Renderer::setOpacity(SDL_Texture* t, float alpha) {
   SDL_SetTextureAlphaMod(t, a);
   // An opaque picture drawn fully opaque needs no blending: copied straight, several times faster.
   SDL_SetTextureBlendMode(t, a == 255 && opaque_.count(t) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-}
-
-TTF_Font* Renderer::font(int pixels, int outline) {
-  auto key = std::make_pair(pixels, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(assetPath("fonts/DejaVuSans-Bold.ttf").c_str(), pixels);
-  if (f) {
-    TTF_SetFontOutline(f, outline);
-  } else {
-    logLine(std::string("text: cannot open the font: ") + TTF_GetError());
-  }
-  fonts_[key] = f;
-  return f;
 }
 
 void Renderer::draw(Scene& scene) {
@@ -213,43 +269,27 @@ void Renderer::drawWorld(Scene& scene) {
 }
 
 void Renderer::drawSprite(const SpriteRenderer& s, const WorldView& view) {
-  const int W = view.width, H = view.height;
-  const float ppu = view.pixelsPerUnit;
-  const GameObject& o = s.gameObject();
-  const GameObject::Affine A = o.worldAffine();
-  const SpriteAsset& asset = *s.sprite;
-  const Vec2 localCentre{s.offset.x + (0.5f - asset.pivot.x) * asset.size.x, s.offset.y + (0.5f - asset.pivot.y) * asset.size.y};
-  const Vec2 centre = A.apply(localCentre);
-  const float sx = std::hypot(A.a, A.b), sy = std::hypot(A.c, A.d);
-  const bool mirrored = (A.a * A.d - A.b * A.c) < 0;
-  const float angle = mirrored ? std::atan2(-A.b, -A.a) : std::atan2(A.b, A.a);
-  const float w = asset.size.x * sx * ppu, h = asset.size.y * sy * ppu;
-  if (w < 0.5f || h < 0.5f) return;
-  const Vec2 c = view.toScreen(centre);
-  // Off the screen: not drawn, and not rasterised either.
-  const float ca = std::fabs(std::cos(angle)), sa = std::fabs(std::sin(angle));
-  const float ex = 0.5f * (w * ca + h * sa), ey = 0.5f * (w * sa + h * ca);
-  if (c.x + ex <= 0.5f || c.x - ex >= W - 0.5f || c.y + ey <= 0.5f || c.y - ey >= H - 0.5f) return;
-  const PixelSize px = rasterSize({w, h}, {sx, sy});
-  SDL_Texture* t = picture(*s.currentFrame(), px.w, px.h);
+  const std::optional<SpritePlace> place = placeSprite(s, view);
+  if (!place) return;
+  SDL_Texture* t = picture(*s.currentFrame(), place->raster.w, place->raster.h);
   if (!t) return;
   const Color col = s.color;
   SDL_SetTextureColorMod(t, byte(col.r), byte(col.g), byte(col.b));
-  setOpacity(t, col.a * o.inheritedAlpha());
-  const auto flip = static_cast<SDL_RendererFlip>((mirrored != s.flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-  const double degrees = -angle * 180.0f / kPi;
-  if (px.w == static_cast<int>(std::lround(w)) && px.h == static_cast<int>(std::lround(h))) {
+  setOpacity(t, col.a * s.gameObject().inheritedAlpha());
+  const auto flip = static_cast<SDL_RendererFlip>((place->mirrored != s.flipX) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  const Vec2 c = place->centre;
+  if (exactly(place->raster, place->w, place->h)) {
     // At its rasterised size: copied pixel for pixel, on whole pixels.
-    const SDL_Rect dst{static_cast<int>(std::lround(c.x - px.w * 0.5f)), static_cast<int>(std::lround(c.y - px.h * 0.5f)), px.w,
-                       px.h};
-    if (flip == SDL_FLIP_NONE && std::fabs(degrees) < 1e-3)
+    const int w = place->raster.w, h = place->raster.h;
+    const SDL_Rect dst{static_cast<int>(std::lround(c.x - w * 0.5f)), static_cast<int>(std::lround(c.y - h * 0.5f)), w, h};
+    if (flip == SDL_FLIP_NONE && std::fabs(place->degrees) < 1e-3)
       SDL_RenderCopy(renderer_, t, nullptr, &dst);
     else
-      SDL_RenderCopyEx(renderer_, t, nullptr, &dst, degrees, nullptr, flip);
+      SDL_RenderCopyEx(renderer_, t, nullptr, &dst, place->degrees, nullptr, flip);
     return;
   }
-  const SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
-  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, degrees, nullptr, flip);
+  const SDL_FRect dst{c.x - place->w * 0.5f, c.y - place->h * 0.5f, place->w, place->h};
+  SDL_RenderCopyExF(renderer_, t, nullptr, &dst, place->degrees, nullptr, flip);
 }
 
 void Renderer::drawParticles(const ParticleSystem& p, float ppu, Vec2 origin) {
@@ -289,17 +329,13 @@ void Renderer::drawInterface(Scene& scene) {
     UiRect* r = uiOrder_[static_cast<size_t>(index)];
     if (!r->isActiveAndEnabled()) continue;
     GameObject& o = r->gameObject();
-    float scale = 1.0f;
-    const Rect ref = r->rect(canvas, &scale);
-    const float x = ref.x * canvas.scale;
-    const float y = static_cast<float>(H) - (ref.y + ref.h) * canvas.scale;
-    const float w = ref.w * canvas.scale, h = ref.h * canvas.scale;
+    const UiBox box = uiBox(*r, canvas, H);
     const float alpha = o.inheritedAlpha();
-    if (auto* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, x, y, w, h, scale, alpha);
+    if (auto* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, box.x, box.y, box.w, box.h, box.scale, alpha);
     if (auto* text = o.getComponent<Text>(); text && text->enabled() && !text->text.empty())
-      drawText(*text, x, y, w, h, canvas.scale * scale, alpha);
+      drawText(*text, box.x, box.y, box.w, box.h, canvas.scale * box.scale, alpha);
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->settings.screenSpace && p->settings.sprite)
-      drawParticles(*p, canvas.scale, Vec2{x + w * 0.5f, y + h * 0.5f});
+      drawParticles(*p, canvas.scale, Vec2{box.x + box.w * 0.5f, box.y + box.h * 0.5f});
   }
 }
 
@@ -315,56 +351,66 @@ void Renderer::drawImage(const Image& img, float x, float y, float w, float h, f
     SDL_RenderFillRectF(renderer_, &box);
     return;
   }
-  float dw = w, dh = h;
-  if (img.preserveAspect && img.sprite->size.x > 0 && img.sprite->size.y > 0) {
-    const float aspect = img.sprite->size.x / img.sprite->size.y;
-    if (dw / dh > aspect)
-      dw = dh * aspect;
-    else
-      dh = dw / aspect;
-  }
-  if (dw < 0.5f || dh < 0.5f) return;
-  const PixelSize px = rasterSize({dw, dh}, {scale, scale});
-  SDL_Texture* t = picture(img.sprite->frames[0], px.w, px.h);
+  const std::optional<ImagePlace> place = placeImage(img, x, y, w, h, scale);
+  if (!place) return;
+  SDL_Texture* t = picture(img.sprite->frames[0], place->raster.w, place->raster.h);
   if (!t) return;
   SDL_SetTextureColorMod(t, byte(col.r), byte(col.g), byte(col.b));
   setOpacity(t, col.a * alpha);
-  const float cx = x + w * 0.5f, cy = y + h * 0.5f;
-  if (px.w == static_cast<int>(std::lround(dw)) && px.h == static_cast<int>(std::lround(dh))) {
-    const SDL_Rect dst{static_cast<int>(std::lround(cx - px.w * 0.5f)), static_cast<int>(std::lround(cy - px.h * 0.5f)), px.w,
-                       px.h};
+  if (exactly(place->raster, place->w, place->h)) {
+    const int pw = place->raster.w, ph = place->raster.h;
+    const SDL_Rect dst{static_cast<int>(std::lround(place->cx - pw * 0.5f)), static_cast<int>(std::lround(place->cy - ph * 0.5f)),
+                       pw, ph};
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
     return;
   }
-  const SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+  const SDL_FRect dst{place->cx - place->w * 0.5f, place->cy - place->h * 0.5f, place->w, place->h};
   SDL_RenderCopyF(renderer_, t, nullptr, &dst);
 }
 
+FramePlan Renderer::plan(Scene& scene, int width, int height) {
+  FramePlan plan;
+  std::vector<PictureRequest>& wanted = plan.pictures;
+  if (const Camera* cam = scene.camera()) {
+    const WorldView view{cam->gameObject().position(), static_cast<float>(height) / (2.0f * cam->orthographicSize), width, height};
+    for (SpriteRenderer* s : scene.spriteRenderers()) {
+      if (!s->isActiveAndEnabled() || !s->currentFrame()) continue;
+      if (const auto place = placeSprite(*s, view)) wanted.push_back({*s->currentFrame(), place->raster.w, place->raster.h});
+    }
+  }
+  const Canvas canvas = Canvas::forScreen(width, height);
+  for (UiRect* r : scene.uiElements()) {
+    if (!r->isActiveAndEnabled()) continue;
+    const UiBox box = uiBox(*r, canvas, height);
+    const auto* img = r->gameObject().getComponent<Image>();
+    if (img && img->enabled() && img->sprite)
+      if (const auto place = placeImage(*img, box.x, box.y, box.w, box.h, box.scale))
+        wanted.push_back({img->sprite->frames[0], place->raster.w, place->raster.h});
+    const auto* text = r->gameObject().getComponent<Text>();
+    if (text && text->enabled() && !text->text.empty())
+      plan.texts.push_back(textRequest(*text, box.w, box.h, canvas.scale * box.scale));
+  }
+  return plan;
+}
+
 void Renderer::drawText(const Text& text, float x, float y, float w, float h, float scale, float alpha) {
-  const int pixels = std::max(4, static_cast<int>(std::lround(text.fontSize * scale)));
-  const int outline = text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * scale))) : 0;
+  const TextRequest request = textRequest(text, w, h, scale);
   CachedText& c = texts_[&text];
   c.lastUsed = frame_;
-  if (c.text != text.text || c.pixels != pixels || c.outline != outline || !c.fill) {
+  if (!c.fill || !(c.request == request)) {
     if (c.fill) SDL_DestroyTexture(c.fill);
     if (c.rim) SDL_DestroyTexture(c.rim);
-    c = CachedText{text.text, pixels, outline, nullptr, nullptr, 0, 0, 0, 0, frame_};
-    const int align = text.align == Text::Align::Left ? TTF_WRAPPED_ALIGN_LEFT
-                      : text.align == Text::Align::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                          : TTF_WRAPPED_ALIGN_CENTER;
-    auto render = [&](int rim, SDL_Texture*& out, int& ow, int& oh) {
-      TTF_Font* f = font(pixels, rim);
-      if (!f) return;
-      TTF_SetFontWrappedAlign(f, align);
-      SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    c = CachedText{request, nullptr, nullptr, 0, 0, 0, 0, frame_};
+    const TextPixels pixels = pictures_->text(request);
+    auto upload = [&](SDL_Surface* s, SDL_Texture*& out, int& ow, int& oh) {
       if (!s) return;
       out = SDL_CreateTextureFromSurface(renderer_, s);
       ow = s->w;
       oh = s->h;
       SDL_FreeSurface(s);
     };
-    render(0, c.fill, c.w, c.h);
-    if (outline > 0) render(outline, c.rim, c.rimW, c.rimH);
+    upload(pixels.fill, c.fill, c.w, c.h);
+    upload(pixels.rim, c.rim, c.rimW, c.rimH);
   }
   if (!c.fill) return;
   // Text textures are made at the size they show, so they are copied on whole pixels, unscaled.

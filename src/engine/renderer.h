@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/math.h"
-#include "engine/picture_cache.h"
+#include "engine/picture_loader.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -47,12 +47,6 @@ class Renderer {
   SDL_Renderer* sdl() const { return renderer_; }
   // A picture at exactly this pixel size (SVGs are rasterised at it once and kept).
   SDL_Texture* picture(const std::string& path, int width, int height);
-  // Keeps rasterised SVG pictures in this folder between runs, so a start does not rasterise
-  // every picture again ("" keeps nothing).
-  void setPictureCache(std::string directory) { pictureCache_ = PictureCache(std::move(directory)); }
-
- private:
-  Renderer(SDL_Renderer* r, SDL_Surface* target, SDL_Window* window);
   // How the camera maps the world to this frame's pixels (y up in the world, down on screen).
   struct WorldView {
     Vec3 camera;
@@ -62,15 +56,25 @@ class Renderer {
       return {(p.x - camera.x) * pixelsPerUnit + width * 0.5f, height * 0.5f - (p.y - camera.y) * pixelsPerUnit};
     }
   };
+  // The pictures (with their sizes) and texts that drawing the scene at this screen size needs, so
+  // they can be made before the renderer exists (see PictureLoader).
+  static FramePlan plan(Scene& scene, int width, int height);
+  // Where pictures' pixels come from: the loader that may already be loading them, and whose cache
+  // folder keeps rasterised SVG pictures between runs.
+  void setPictureLoader(std::shared_ptr<PictureLoader> loader) { pictures_ = std::move(loader); }
+  // A loader keeping rasterised pictures in this folder ("" keeps nothing).
+  void setPictureCache(std::string directory) { pictures_ = std::make_shared<PictureLoader>(std::move(directory)); }
+
+ private:
+  Renderer(SDL_Renderer* r, SDL_Surface* target, SDL_Window* window);
   void drawWorld(Scene& scene);
   void drawSprite(const SpriteRenderer& sprite, const WorldView& view);
   void drawInterface(Scene& scene);
   void drawImage(const Image& image, float x, float y, float w, float h, float scale, float alpha);
   void drawParticles(const ParticleSystem& particles, float pixelsPerUnit, Vec2 origin);
   void drawText(const Text& text, float x, float y, float w, float h, float scale, float alpha);
-  TTF_Font* font(int pixels, int outline);
 
-  PictureCache pictureCache_;
+  std::shared_ptr<PictureLoader> pictures_ = std::make_shared<PictureLoader>();
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* target_ = nullptr;  // offscreen only
   SDL_Window* window_ = nullptr;
@@ -82,11 +86,8 @@ class Renderer {
   std::map<std::string, std::map<std::pair<int, int>, Texture>, std::less<>> textures_;
   std::unordered_set<const SDL_Texture*> opaque_;
   void setOpacity(SDL_Texture* texture, float alpha);
-  std::map<std::pair<int, int>, TTF_Font*> fonts_;
   struct CachedText {
-    std::string text;
-    int pixels = 0;
-    int outline = 0;
+    TextRequest request;
     SDL_Texture* fill = nullptr;
     SDL_Texture* rim = nullptr;
     int w = 0, h = 0, rimW = 0, rimH = 0;

@@ -61,6 +61,9 @@ class Text : public Component {
       : text(std::move(t)), fontSize(size), color(c), align(a) {}
   std::string text;   // UTF-8; "\n" breaks lines; leading spaces are kept
   float fontSize = 48;  // reference pixels
+  // A text that does not fit its rectangle is broken into lines at its spaces, then made smaller
+  // down to this size (reference pixels; 0: 60 % of fontSize).
+  float minFontSize = 0;
   Color color = Color::white();
   Align align = Align::Centre;
   float outline = 0;  // reference pixels of dark rim around the letters, for reading over pictures

@@ -42,7 +42,7 @@ void buildWaypointScene(engine::Scene& scene) {
   if (scene.index() == 0) {
     GameObject& music = scene.createObject("MenuMusic", &audio.gameObject());
     music.setTag("MainMenuM");
-    auto& source = music.addComponent<AudioSource>(scene.engine().audio().clip("music_menu"), true, 0.6f);
+    auto& source = music.addComponent<AudioSource>(scene.engine().audio().stream("music_menu"), true, 0.6f);
     source.playOnCreate = true;
   }
   addMusicToggle(scene, audio);
