@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,13 +17,22 @@
 #include "game/pilot/Pilot.h"
 #include "game/scenes/scene_table.h"
 
+#ifndef TANDLEBERRY_APP_ID
+#define TANDLEBERRY_APP_ID "io.github.tandleberry.Tandleberry"
+#endif
+
 namespace {
 
-// Rasterised pictures are kept beside the profile, so --profile moves everything the game writes.
-std::string pictureCacheFor(engine::Engine& engine) {
-  const std::string profile = engine.profile().path();
-  const auto slash = profile.find_last_of('/');
-  return (slash == std::string::npos ? std::string(".") : profile.substr(0, slash)) + "/picture-cache";
+// Rasterised pictures are a cache, so they live in the per-user cache folder ($XDG_CACHE_HOME, by
+// default ~/.cache): deleting it only costs a slower start. The test scripts point XDG_CACHE_HOME at
+// a folder of their own so they never share a player's cache.
+std::string pictureCacheFolder() {
+  // A relative XDG_CACHE_HOME is to be ignored, as the base-directory rules say.
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+    return std::string(xdg) + "/tandleberry/pictures";
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    return std::string(home) + "/.cache/tandleberry/pictures";
+  return {};  // nowhere to keep them: every start rasterises again
 }
 
 int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
@@ -36,7 +46,7 @@ int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
   }
   if (!cl.screenshot.empty()) {
     engine.setRenderer(engine::Renderer::offscreen(cl.width, cl.height));
-    engine.renderer()->setPictureCache(pictureCacheFor(engine));
+    engine.renderer()->setPictureCache(pictureCacheFolder());
     engine.draw();
     if (!engine.renderer()->savePng(cl.screenshot)) {
       std::fprintf(stderr, "tandleberry: cannot write the screenshot %s\n", cl.screenshot.c_str());
@@ -48,7 +58,7 @@ int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
 
 int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Window* window) {
   engine.setRenderer(engine::Renderer::forWindow(window));
-  engine.renderer()->setPictureCache(pictureCacheFor(engine));
+  engine.renderer()->setPictureCache(pictureCacheFolder());
   {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(engine.renderer()->sdl(), &w, &h);
@@ -151,12 +161,18 @@ int main(int argc, char** argv) {
   }
   SDL_Window* window = nullptr;
   try {
+    // Before any window opens: a build without its pictures and sounds stops here with one line.
+    engine::assetDirectory();
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       std::fprintf(stderr, "tandleberry: cannot start SDL: %s\n", SDL_GetError());
       return 1;
     }
     if (!cl->headless) {
       SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+      // The window is named after the launcher entry (X11's WM_CLASS, Wayland's app id), so the
+      // desktop shows the entry's name and icon for it; a value already in the environment stays.
+      SDL_setenv("SDL_VIDEO_X11_WMCLASS", TANDLEBERRY_APP_ID, 0);
+      SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", TANDLEBERRY_APP_ID, 0);
       if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "tandleberry: cannot open a window (%s); try --headless\n", SDL_GetError());
         return 1;
