@@ -23,8 +23,13 @@ bool holdsSprites(const std::string& folder) {
   return ::stat((folder + "/sprites").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-std::string& directory() {
+std::string& chosen() {
   static std::string dir;
+  return dir;
+}
+
+std::string& directory() {
+  std::string& dir = chosen();
   if (dir.empty()) {
     // SDL's base path is the executable's folder (from /proc/self/exe on Linux); without it, the
     // current folder is the best guess.
@@ -66,7 +71,7 @@ AssetSearch findAssetDirectory(const std::string& executableFolder) {
 }
 
 const std::string& assetDirectory() { return directory(); }
-void setAssetDirectory(std::string d) { directory() = std::move(d); }
+void setAssetDirectory(std::string d) { chosen() = std::move(d); }
 
 bool assetExists(const std::string& relative) { return readable(directory() + "/" + relative); }
 
