@@ -8,6 +8,8 @@ game="$build/tandleberry"
 [ -x "$game" ] || { echo "no $game: build first" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true' EXIT
+# Pictures are cached in the bench's own folder: the first run rasterises them, the others reuse them.
+export XDG_CACHE_HOME="$work/cache"
 
 ms() { date +%s%N; }
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the game, its tests and its benchmarks need.
+# Installs the Debian 12 packages the game, its tests, its benchmarks and its packaging need
+# (desktop-file-utils and appstream check the launcher entry and metadata; debootstrap makes the
+# clean root that scripts/deb_test.sh installs the package into).
 # Only what is missing is installed, so a second run costs a second.
 set -euo pipefail
 
@@ -9,6 +11,7 @@ packages=(
   libbox2d-dev libtweeny-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   sox fonts-dejavu-core xvfb xauth
+  desktop-file-utils appstream debootstrap
 )
 
 missing=()

@@ -15,6 +15,7 @@ binary="$build/tandleberry"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_AUDIODRIVER=dummy
+export XDG_CACHE_HOME="$work/cache"  # never a player's ~/.cache
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

@@ -2,6 +2,9 @@
 # Installs what is missing, builds the game and its tests, and runs the whole test suite with
 # ctest: once in the normal build (warnings as errors) and once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then a short soak of autoplayed games in the sanitizer build.
+# After the normal run, the build is installed into a temporary prefix and checked there
+# (scripts/install_test.sh). Building the Debian package and installing it into a clean root is
+# scripts/deb_test.sh, left out here: it needs root and the mirror.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,6 +13,7 @@ jobs=$(nproc)
 cmake --preset ci >/dev/null
 cmake --build --preset ci -j "$jobs"
 ctest --preset ci -j "$jobs" -LE soak
+bash scripts/install_test.sh build
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"

@@ -4,8 +4,8 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +19,10 @@
 #include "game/pilot/Pilot.h"
 #include "game/scenes/scene_table.h"
 
+#ifndef TANDLEBERRY_APP_ID
+#define TANDLEBERRY_APP_ID "io.github.tandleberry.Tandleberry"
+#endif
+
 namespace {
 
 // Sanitizer builds end the long way, so the leak check sees everything freed.
@@ -28,11 +32,16 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// Rasterised pictures are kept beside the profile, so --profile moves everything the game writes.
-std::string pictureCacheFor(engine::Engine& engine) {
-  const std::string profile = engine.profile().path();
-  const auto slash = profile.find_last_of('/');
-  return (slash == std::string::npos ? std::string(".") : profile.substr(0, slash)) + "/picture-cache";
+// Rasterised pictures are a cache, so they live in the per-user cache folder ($XDG_CACHE_HOME, by
+// default ~/.cache): deleting it only costs a slower start. The test scripts point XDG_CACHE_HOME at
+// a folder of their own so they never share a player's cache.
+std::string pictureCacheFolder() {
+  // A relative XDG_CACHE_HOME is to be ignored, as the base-directory rules say.
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+    return std::string(xdg) + "/tandleberry/pictures";
+  if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+    return std::string(home) + "/.cache/tandleberry/pictures";
+  return {};  // nowhere to keep them: every start rasterises again
 }
 
 int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
@@ -46,7 +55,7 @@ int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
   }
   if (!cl.screenshot.empty()) {
     engine.setRenderer(engine::Renderer::offscreen(cl.width, cl.height));
-    engine.renderer()->setPictureCache(pictureCacheFor(engine));
+    engine.renderer()->setPictureCache(pictureCacheFolder());
     engine.draw();
     if (!engine.renderer()->savePng(cl.screenshot)) {
       std::fprintf(stderr, "tandleberry: cannot write the screenshot %s\n", cl.screenshot.c_str());
@@ -58,6 +67,10 @@ int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
 
 SDL_Window* openWindow(const tandleberry::CommandLine& cl) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  // The window is named after the launcher entry (X11's WM_CLASS, Wayland's app id), so the
+  // desktop shows the entry's name and icon for it; a value already in the environment stays.
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", TANDLEBERRY_APP_ID, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", TANDLEBERRY_APP_ID, 0);
   SDL_Window* window = nullptr;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
     window = SDL_CreateWindow("Tandleberry", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cl.width, cl.height,
@@ -176,6 +189,8 @@ int main(int argc, char** argv) {
   }
   SDL_Window* window = nullptr;
   try {
+    // Before any window opens: a build without its pictures and sounds stops here with one line.
+    engine::assetDirectory();
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
       std::fprintf(stderr, "tandleberry: cannot start SDL: %s\n", SDL_GetError());
       return 1;
@@ -214,7 +229,7 @@ int main(int argc, char** argv) {
         status = runHeadless(engine, *cl);
       } else {
         // The first frame's pictures load on other cores while the window and its renderer are made.
-        auto pictures = std::make_shared<engine::PictureLoader>(pictureCacheFor(engine));
+        auto pictures = std::make_shared<engine::PictureLoader>(pictureCacheFolder());
         pictures->prefetch(engine::Renderer::plan(engine.scene(), cl->width, cl->height));
         window = openWindow(*cl);
         if (!window) return 1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animator.h"
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
@@ -403,4 +404,39 @@ TEST(EngineSound, WithADeviceBothPlayTracksDecodeAndStartTogether) {
   EXPECT_GE(audio.play(*a, true, 0.5f), 0);
   EXPECT_GE(audio.play(*b, true, 0.5f), 0);
   EXPECT_NEAR(beep->seconds, 0.12, 0.03);
+}
+
+TEST(EngineAssets, FoundBesideTheExecutableInstalledFirstThenInTheSourceTree) {
+  namespace fs = std::filesystem;
+  const fs::path root = testing_support::temporaryDirectory();
+  // Each case: the folders made (relative to root), the executable's folder as SDL gives it, and the
+  // asset folder that must be found ("" for none).
+  const struct {
+    std::vector<std::string> made;
+    std::string executable;
+    std::string found;
+  } cases[] = {
+      {{"usr/share/tandleberry/sprites"}, "usr/bin/", "usr/share/tandleberry"},
+      {{"src/assets/sprites"}, "src/build/", "src/assets"},
+      {{"src/assets/sprites"}, "src/build-asan", "src/assets"},
+      {{"p/share/tandleberry/sprites", "p/assets/sprites"}, "p/bin/", "p/share/tandleberry"},
+      {{"q/share/tandleberry/sounds", "q/assets/fonts"}, "q/bin/", ""},  // neither holds sprites/
+      {{"r/bin/assets/sprites"}, "r/bin/", ""},                          // inside the executable's folder
+  };
+  for (const auto& c : cases) {
+    for (const auto& m : c.made) fs::create_directories(root / m);
+    const AssetSearch search = findAssetDirectory((root / c.executable).string());
+    EXPECT_EQ(search.found, c.found.empty() ? "" : (root / c.found).string()) << c.executable;
+    if (c.found.empty()) {
+      const std::string parent = (root / c.executable / "..").lexically_normal().string();
+      EXPECT_EQ(search.tried, (std::vector<std::string>{parent + "share/tandleberry", parent + "assets"}))
+          << c.executable;
+    }
+  }
+  fs::remove_all(root);
+}
+
+TEST(EngineAssets, TheTestsFindTheSourceTreesAssetsFromTheirBuildFolder) {
+  EXPECT_TRUE(std::filesystem::equivalent(assetDirectory(), std::filesystem::path(TANDLEBERRY_SOURCE_DIR) / "assets"))
+      << assetDirectory();
 }

@@ -25,9 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#ifndef TANDLEBERRY_ASSET_DIR
-#define TANDLEBERRY_ASSET_DIR "assets"
-#endif
+// The sounds as they are in the source tree.
+#define TANDLEBERRY_ASSET_DIR TANDLEBERRY_SOURCE_DIR "/assets"
 
 namespace {
 

@@ -1,21 +1,52 @@
 #include "engine/assets.h"
 
+#include <SDL.h>
+
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <tuple>
 #include <sys/stat.h>
 
+// The installed data folder relative to the installed executable's folder (the build works it out
+// from the install folders; this is CMake's default layout).
+#ifndef TANDLEBERRY_INSTALLED_ASSETS
+#define TANDLEBERRY_INSTALLED_ASSETS "../share/tandleberry"
+#endif
+
 namespace engine {
 
 namespace {
+bool holdsSprites(const std::string& folder) {
+  struct stat st {};
+  return ::stat((folder + "/sprites").c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string& chosen() {
+  static std::string dir;
+  return dir;
+}
+
 std::string& directory() {
-  static std::string dir =
-#ifdef TANDLEBERRY_ASSET_DIR
-      TANDLEBERRY_ASSET_DIR;
-#else
-      "assets";
-#endif
+  std::string& dir = chosen();
+  if (dir.empty()) {
+    // SDL's base path is the executable's folder (from /proc/self/exe on Linux); without it, the
+    // current folder is the best guess.
+    std::string base = ".";
+    if (char* b = SDL_GetBasePath()) {
+      base = b;
+      SDL_free(b);
+    }
+    AssetSearch search = findAssetDirectory(base);
+    if (search.found.empty()) {
+      std::string names;
+      for (size_t i = 0; i < search.tried.size(); ++i)
+        names += (i == 0 ? "" : i + 1 == search.tried.size() ? " nor " : ", ") + search.tried[i];
+      throw AssetError("cannot find the game's pictures and sounds: neither " + names + " holds sprites/");
+    }
+    dir = std::move(search.found);
+  }
   return dir;
 }
 
@@ -25,8 +56,22 @@ bool readable(const std::string& path) {
 }
 }  // namespace
 
+AssetSearch findAssetDirectory(const std::string& executableFolder) {
+  AssetSearch search;
+  for (const char* relative : {TANDLEBERRY_INSTALLED_ASSETS, "../assets"}) {
+    std::string folder = (std::filesystem::path(executableFolder) / relative).lexically_normal().string();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    search.tried.push_back(folder);
+    if (holdsSprites(folder)) {
+      search.found = folder;
+      break;
+    }
+  }
+  return search;
+}
+
 const std::string& assetDirectory() { return directory(); }
-void setAssetDirectory(std::string d) { directory() = std::move(d); }
+void setAssetDirectory(std::string d) { chosen() = std::move(d); }
 
 bool assetExists(const std::string& relative) { return readable(directory() + "/" + relative); }
 

@@ -15,7 +15,20 @@ struct AssetError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The folder holding sprites/, sounds/, fonts/ and Languages/.
+// Where the game's pictures and sounds are, found beside the executable so a build can be moved,
+// installed or packaged: the first of these folders that holds sprites/, each relative to the
+// executable's folder.
+//   ../share/tandleberry   installed (bin/tandleberry beside share/tandleberry/)
+//   ../assets              run from a build folder inside the source tree (build/, build-asan/)
+struct AssetSearch {
+  std::string found;               // "" when none holds sprites/
+  std::vector<std::string> tried;  // every folder looked at, in order
+};
+AssetSearch findAssetDirectory(const std::string& executableFolder);
+
+// The folder holding sprites/, sounds/, fonts/ and Languages/: found with findAssetDirectory from
+// SDL's base path on first use, unless set. Throws AssetError naming the folders tried when none
+// holds the game's files.
 const std::string& assetDirectory();
 void setAssetDirectory(std::string directory);
 // Full path of an asset; throws AssetError when the file cannot be read.
