@@ -22,6 +22,7 @@
 #include "game/hazards/EnemySpawn.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/scene_table.h"
+#include "bare/bare_draw.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -123,15 +124,16 @@ void BM_PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame)->Arg(20)->Arg(300);
 
-// Drawing one frame of the play scene at 1920×1080 on the software renderer, against a bare
-// SDL_Renderer program drawing one full-screen texture and as many sprites as the scene draws
-// (world sprites, interface pictures and texts, particles), measured side by side in one run.
-std::unique_ptr<Engine> playSceneForDrawing() {
+// Drawing one frame of the play scene on the software renderer, and the same number of pictures
+// drawn by a bare SDL_Renderer program that shares no code with the game (bench/bare): one
+// background covering the screen and sprites, each loaded at exactly its on-screen size. Each at
+// 1280×720, 1920×1080 and 3840×2160; bench/draw_ratio.sh prints the ratios.
+std::unique_ptr<Engine> playSceneForDrawing(int width, int height) {
   auto e = makeEngine(tandleberry::sceneTable());
-  e->setScreenSize(1920, 1080);
+  e->setScreenSize(width, height);
   e->start(1);
   for (int i = 0; i < 60; ++i) e->runFrame(Time::kFixedDelta);
-  e->setRenderer(Renderer::offscreen(1920, 1080));
+  e->setRenderer(Renderer::offscreen(width, height));
   e->draw();
   return e;
 }
@@ -151,28 +153,32 @@ int drawnItems(Engine& e) {
 }
 
 void BM_DrawPlayScene(benchmark::State& state) {
-  auto e = playSceneForDrawing();
+  auto e = playSceneForDrawing(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  for (int i = 0; i < 3; ++i) e->draw();
+  const long long before = allocations.load();
   for (auto _ : state) e->draw();
   state.counters["items_drawn"] = drawnItems(*e);
+  state.counters["allocs_per_frame"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_DrawPlayScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawPlayScene)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
-void BM_DrawBareSdl(benchmark::State& state) {
-  const int sprites = drawnItems(*playSceneForDrawing());
-  auto renderer = Renderer::offscreen(1920, 1080);
-  SDL_Renderer* r = renderer->sdl();
-  SDL_Texture* background = renderer->picture(assetPath("sprites/rink.svg"), 1920, 1080);
-  SDL_Texture* fruit = renderer->picture(assetPath("sprites/fruit_common.svg"), 100, 100);
-  for (auto _ : state) {
-    SDL_RenderClear(r);
-    SDL_RenderCopy(r, background, nullptr, nullptr);
-    for (int i = 0; i < sprites; ++i) {
-      const SDL_FRect dst{static_cast<float>(40 + (i * 97) % 1800), static_cast<float>(40 + (i * 53) % 1000), 100, 100};
-      SDL_RenderCopyExF(r, fruit, nullptr, &dst, 0, nullptr, SDL_FLIP_NONE);
-    }
+void BM_DrawBare(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  const int sprites = drawnItems(*playSceneForDrawing(width, height)) - 1;  // the background is one of them
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  bare::Scene* scene = bare::make(r, assetDirectory().c_str(), width, height, sprites);
+  if (!scene) {
+    state.SkipWithError("the bare program cannot load its pictures");
+    return;
   }
-  state.counters["items_drawn"] = sprites;
+  for (auto _ : state) bare::draw(scene);
+  state.counters["items_drawn"] = sprites + 1;
+  bare::destroy(scene);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
 }
-BENCHMARK(BM_DrawBareSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBare)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
 }  // namespace

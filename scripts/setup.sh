@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev libtweeny-dev libsqlite3-dev sqlite3
+  libbox2d-dev libtweeny-dev libsqlite3-dev sqlite3 libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox fonts-dejavu-core xvfb xauth
   desktop-file-utils appstream debootstrap

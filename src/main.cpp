@@ -84,7 +84,8 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
               std::shared_ptr<engine::PictureLoader> pictures) {
   engine.setRenderer(engine::Renderer::forWindow(window));
   engine.renderer()->setPictureLoader(std::move(pictures));
-  engine::traceStartup("renderer made");
+  engine.renderer()->presentBackground(engine.scene());
+  engine::traceStartup("first frame presented (background)");
   {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(engine.renderer()->sdl(), &w, &h);
@@ -162,7 +163,7 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
     if (dt <= 0.0f) dt = engine::Time::kFixedDelta;
     engine.runFrame(engine.replaying() ? engine::Time::kFixedDelta : dt);
     engine.draw();
-    if (frames == 0) engine::traceStartup("first frame presented");
+    if (frames == 0) engine::traceStartup("first full frame presented");
     ++frames;
     // Sleep to the target frame rate; no busy waiting.
     const double budget = 1.0 / std::max(1, engine.time().targetFrameRate);
@@ -207,7 +208,6 @@ int main(int argc, char** argv) {
     options.replayPath = cl->replay;
     options.audioDevice = !cl->headless;
     int status = 0;
-    bool quickExit = false;
     {
       engine::Engine engine(options, tandleberry::sceneTable());
       engine::traceStartup("engine made (profile, sound device)");
@@ -234,18 +234,18 @@ int main(int argc, char** argv) {
         window = openWindow(*cl);
         if (!window) return 1;
         status = runWindow(engine, *cl, window, pictures);
+        if (!kSanitized) {
+          // A window's game ends without tearing down what the process's end frees anyway (the
+          // graphics driver's textures, the sound device, whose closing waits 50 ms for its
+          // thread): the input log and the profile are closed, the screenshot is written.
+          engine.closeForExit();
+          engine::traceStartup("closed for exit");
+          std::fflush(nullptr);
+          std::_Exit(status);
+        }
       }
-      quickExit = engine.audio().hasDevice() && !kSanitized;
-      if (quickExit) engine.audio().leaveDeviceToExit();
     }
     if (window) SDL_DestroyWindow(window);
-    engine::traceStartup("engine gone");
-    if (quickExit) {
-      // Everything the game writes is closed by now (the profile with the engine, logs, the
-      // screenshot); SDL_Quit would only wait for the sound device's thread.
-      std::fflush(nullptr);
-      std::_Exit(status);
-    }
     SDL_Quit();
     return status;
   } catch (const engine::AssetError& e) {

@@ -61,7 +61,9 @@ Scene* make(SDL_Renderer* renderer, const char* assets, int width, int height, i
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
     const int x = static_cast<int>((40 + (i * 97) % 1800) * k), y = static_cast<int>((40 + (i * 53) % 960) * k);
-    scene->sprites.push_back({t, SDL_Rect{x, y, w, h}, i % 3 == 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE});
+    // Enemies walking right are drawn mirrored, as in the game.
+    const bool enemy = i % static_cast<int>(scene->pictures.size()) == 1;
+    scene->sprites.push_back({t, SDL_Rect{x, y, w, h}, enemy ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE});
   }
   return scene;
 }

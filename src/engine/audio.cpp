@@ -6,6 +6,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#ifdef TANDLEBERRY_VORBISFILE
+#include <vorbis/vorbisfile.h>
+#endif
+
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -15,8 +19,47 @@ namespace engine {
 
 namespace {
 constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
 constexpr int kChannels = 64;
 constexpr int kStreamChannel = -2;  // what play() answers for the streamed clip
+
+// Decodes a whole Ogg Vorbis file into one buffer of the device's format, made once at its final
+// size: SDL_mixer's own loader grows its buffer as it decodes and converts into another, holding
+// two to three times the clip (11 MB for a 32 s track) at its peak.
+Mix_Chunk* decodeOgg(const std::string& path) {
+#ifdef TANDLEBERRY_VORBISFILE
+  OggVorbis_File vf;
+  if (ov_fopen(path.c_str(), &vf) != 0) return nullptr;
+  Mix_Chunk* chunk = nullptr;
+  const vorbis_info* info = ov_info(&vf, -1);
+  const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+  // The game's music is mono at the device's rate: decoded into the first half of a stereo buffer
+  // and spread across both channels in place. Anything else goes to SDL_mixer's loader.
+  if (info && frames > 0 && info->channels == 1 && info->rate == kFrequency) {
+    const size_t samples = static_cast<size_t>(frames);
+    auto* buffer = static_cast<Sint16*>(SDL_malloc(samples * kOutputChannels * sizeof(Sint16)));
+    size_t got = 0;  // bytes
+    int section = 0;
+    const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+    while (buffer && got < samples * sizeof(Sint16)) {
+      const long n = ov_read(&vf, reinterpret_cast<char*>(buffer) + got,
+                             static_cast<int>(std::min<size_t>(samples * sizeof(Sint16) - got, 65536)), bigEndian, 2, 1, &section);
+      if (n <= 0) break;
+      got += static_cast<size_t>(n);
+    }
+    const size_t decoded = got / sizeof(Sint16);
+    if (buffer && decoded > 0) {
+      for (size_t i = decoded; i-- > 0;) buffer[2 * i] = buffer[2 * i + 1] = buffer[i];
+      chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buffer), static_cast<Uint32>(decoded * kOutputChannels * sizeof(Sint16)));
+      if (chunk) chunk->allocated = 1;  // Mix_FreeChunk frees the buffer with the chunk
+    }
+    if (!chunk) SDL_free(buffer);
+  }
+  ov_clear(&vf);
+  if (chunk) return chunk;
+#endif
+  return Mix_LoadWAV(path.c_str());
+}
 }  // namespace
 
 AudioSystem::AudioSystem(bool device) {
@@ -29,6 +72,9 @@ AudioSystem::AudioSystem(bool device) {
   // The Ogg decoder is loaded here, on this thread, before any worker decodes music with it.
   Mix_Init(MIX_INIT_OGG);
   open_ = true;
+  // SDL_mixer keeps its device's number to itself; it is the one device open and playing.
+  for (SDL_AudioDeviceID id = 1; id < 32 && device_ == 0; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_ = id;
 }
 
 Mix_Chunk* AudioClip::ready() {
@@ -47,18 +93,11 @@ bool AudioClip::decoded() const {
   return chunk || !decoding.valid() || decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-void AudioSystem::leaveDeviceToExit() {
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  leftToExit_ = true;
-}
-
 AudioSystem::~AudioSystem() {
   if (open_) {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
   }
-  if (leftToExit_) return;  // the device may still be mixing (silence); its chunks go with the process
   for (auto& [name, clip] : clips_) {
     if (Mix_Chunk* c = clip->ready()) Mix_FreeChunk(c);
     if (clip->stream) Mix_FreeMusic(clip->stream);
@@ -76,13 +115,13 @@ Clip AudioSystem::clip(const std::string& name) {
   auto c = std::make_shared<AudioClip>();
   c->path = assetPath(relative);
   if (open_ && relative.ends_with(".ogg")) {
-    // One decode at a time: SDL_mixer's music decoders are not safe to run side by side, so each
-    // waits for the one before it.
+    // One decode at a time: SDL_mixer's music decoders (which decodeOgg falls back to) are not
+    // safe to run side by side, so each waits for the one before it.
     const std::string path = c->path;
     std::shared_future<Mix_Chunk*> before = lastDecoding_;
     c->decoding = std::async(std::launch::async, [path, before] {
                     if (before.valid()) before.wait();
-                    return Mix_LoadWAV(path.c_str());
+                    return decodeOgg(path);
                   }).share();
     lastDecoding_ = c->decoding;
   } else if (open_) {
@@ -114,9 +153,13 @@ void AudioSystem::update() {
   if (waiting_.empty()) return;
   for (AudioSource* s : waiting_)
     if (!s->clip->decoded()) return;
-  std::vector<AudioSource*> starting;
-  starting.swap(waiting_);
-  for (AudioSource* s : starting) s->startChannel();
+  starting_.clear();
+  starting_.swap(waiting_);
+  // Under the device's lock the mixer cannot run between two starts, so clips started in the same
+  // frame begin on the same sample (the two play tracks, one streamed and one not, stay together).
+  if (device_) SDL_LockAudioDevice(device_);
+  for (AudioSource* s : starting_) s->startChannel();
+  if (device_) SDL_UnlockAudioDevice(device_);
 }
 
 Clip AudioSystem::stream(const std::string& name) {
@@ -190,11 +233,9 @@ void AudioSource::Play() {
   ++played_;
   startedAt_ = e.time().unscaledTime;
   channel_ = -1;
-  // Music still decoding starts when it is ready, rather than holding up the frame.
-  if (e.audio().hasDevice() && !clip->decoded())
-    e.audio().waitToStart(*this);
-  else
-    startChannel();
+  // Heard from the end of this frame on, with whatever else starts in it (see AudioSystem::update);
+  // music still decoding starts once it is ready, rather than holding up the frame.
+  if (e.audio().hasDevice()) e.audio().waitToStart(*this);
 }
 
 void AudioSource::startChannel() {

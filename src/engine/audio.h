@@ -45,9 +45,6 @@ class AudioSystem {
   AudioSystem& operator=(const AudioSystem&) = delete;
 
   bool hasDevice() const { return open_; }
-  // Silences every channel and leaves the device for the process's end to close: closing it waits
-  // for the device's thread (50 ms here), which a quitting game need not do.
-  void leaveDeviceToExit();
   // "jump" → sounds/jump.wav (or .ogg); loaded once and kept. Throws AssetError when missing.
   Clip clip(const std::string& name);
   // Music that plays on its own (one streamed clip at a time): sounds/NAME.ogg, decoded as it
@@ -60,8 +57,8 @@ class AudioSystem {
   void stop(int channel, const AudioClip& clip);
   void setVolume(int channel, const AudioClip& clip, float volume);
 
-  // Sources whose clip was still decoding when they were played start here, all in the same call
-  // once every one of them can, so tracks started together stay together. Once per frame.
+  // Sources played during the frame start here, at its end, all under one lock of the device so
+  // that they begin on the same sample; when a clip is still decoding, all of them wait for it.
   void update();
   void waitToStart(AudioSource& source);
   void forget(AudioSource& source);
@@ -69,9 +66,10 @@ class AudioSystem {
 
  private:
   bool open_ = false;
-  bool leftToExit_ = false;
   const AudioClip* streaming_ = nullptr;  // the streamed clip the mixer plays now
   std::vector<AudioSource*> waiting_;
+  std::vector<AudioSource*> starting_;
+  unsigned device_ = 0;  // SDL's number of the mixer's device
   std::shared_future<Mix_Chunk*> lastDecoding_;
   std::unordered_map<std::string, Clip> clips_;
 };

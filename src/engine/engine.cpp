@@ -40,6 +40,11 @@ Engine::~Engine() {
   renderer_.reset();
 }
 
+void Engine::closeForExit() {
+  recorder_.reset();
+  profile_.reset();
+}
+
 void Engine::start(int sceneIndex) {
   pendingScene_ = sceneIndex;
   switchScene();
@@ -225,7 +230,6 @@ void Engine::runFrame(float realDelta) {
   time_.deltaTime = realDelta * time_.timeScale;
   time_.time += time_.deltaTime;
 
-  audio_->update();
   if (beforeFrame) beforeFrame(*this);
   applyInput();
 
@@ -237,6 +241,7 @@ void Engine::runFrame(float realDelta) {
   s.resumeRoutines();
   s.advanceAnimation();
   s.endOfFrame();
+  audio_->update();
   ++time_.frameCount;
   if (pendingScene_ >= 0) switchScene();
 }

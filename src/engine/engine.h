@@ -69,6 +69,9 @@ class Engine {
   const Options& options() const { return options_; }
 
   void quit() { quit_ = true; }
+  // Closes what must be closed before the process ends without tearing the rest down: the input
+  // log being written and the profile (whose writes are committed already).
+  void closeForExit();
   bool quitRequested() const { return quit_; }
 
   // Screen, in pixels. The interface and the camera fit follow it.

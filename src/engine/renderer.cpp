@@ -210,12 +210,23 @@ void Renderer::setOpacity(SDL_Texture* t, float alpha) {
   SDL_SetTextureBlendMode(t, a == 255 && opaque_.count(t) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::draw(Scene& scene) {
-  ++frame_;
+namespace {
+void clearTo(SDL_Renderer* r, const Scene& scene) {
   const Camera* cam = scene.camera();
   const Color bg = cam ? cam->background : Color::rgb255(15, 61, 62);
-  SDL_SetRenderDrawColor(renderer_, byte(bg.r), byte(bg.g), byte(bg.b), 255);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(r, byte(bg.r), byte(bg.g), byte(bg.b), 255);
+  SDL_RenderClear(r);
+}
+}  // namespace
+
+void Renderer::presentBackground(Scene& scene) {
+  clearTo(renderer_, scene);
+  if (window_) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::draw(Scene& scene) {
+  ++frame_;
+  clearTo(renderer_, scene);
   drawWorld(scene);
   drawInterface(scene);
   if (window_) SDL_RenderPresent(renderer_);

@@ -40,6 +40,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   void draw(Scene& scene);
+  // Shows the scene's background colour at once: the window's first frame, while the first full
+  // frame's pictures are still on their way to the graphics driver.
+  void presentBackground(Scene& scene);
   // Writes what was drawn last to a PNG file.
   bool savePng(const std::string& path);
   int width() const;

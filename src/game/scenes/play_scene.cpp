@@ -223,7 +223,10 @@ void buildAudio(Scene& scene, Built& b) {
   src("ChewingSound", "chewing", false, 1.0f, "ChewingM");
   src("LandingSound", "landing", false, 0.7f, "Landing");
   src("EnemyHitSound", "enemy_hit", false, 1.0f, "EnemyHit");
-  am.backGround = src("Music1", "music_play_a", true, 0.55f);
+  // The drums and bass stream as they play; the flute and marimba are decoded whole so both start
+  // on the same sample and loop together.
+  GameObject& music1 = scene.createObject("Music1", &o);
+  am.backGround = &music1.addComponent<AudioSource>(scene.engine().audio().stream("music_play_a"), true, 0.55f);
   am.backGround2 = src("Music2", "music_play_b", true, 0.55f);
   am.nmeD = src("EnemyDeath", "enemy_death");
   am.buttons = src("ButtonClick", "button", false, 0.8f);
