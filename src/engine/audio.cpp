@@ -13,6 +13,14 @@ namespace engine {
 namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 64;
+
+// Music decodes on a worker thread where there are threads. The browser build has none: there a
+// decode waits until decodeNext() runs it between two frames, or until the clip's first play.
+#ifdef __EMSCRIPTEN__
+constexpr auto kDecodeLaunch = std::launch::deferred;
+#else
+constexpr auto kDecodeLaunch = std::launch::async;
+#endif
 }  // namespace
 
 AudioSystem::AudioSystem(bool device) {
@@ -60,7 +68,7 @@ Clip AudioSystem::clip(const std::string& name) {
     // waits for the one before it.
     const std::string path = c->path;
     std::shared_future<Mix_Chunk*> before = lastDecoding_;
-    c->decoding = std::async(std::launch::async, [path, before] {
+    c->decoding = std::async(kDecodeLaunch, [path, before] {
                     if (before.valid()) before.wait();
                     return Mix_LoadWAV(path.c_str());
                   }).share();
@@ -82,6 +90,16 @@ Clip AudioSystem::clip(const std::string& name) {
   }
   clips_[name] = c;
   return c;
+}
+
+bool AudioSystem::decodeNext() {
+  for (auto& [name, clip] : clips_) {
+    if (!clip->chunk && clip->decoding.valid()) {
+      clip->ready();
+      return true;
+    }
+  }
+  return false;
 }
 
 int AudioSystem::play(AudioClip& clip, bool loop, float volume) {

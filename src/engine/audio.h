@@ -19,8 +19,8 @@ struct AudioClip {
   std::string path;
   double seconds = 0.0;  // length of one play-through
   Mix_Chunk* chunk = nullptr;
-  // Long compressed clips (the music) decode on a worker while the game starts; the first play
-  // waits for the rest of the decoding if it comes early.
+  // Long compressed clips (the music) decode on a worker while the game starts (in the browser,
+  // between frames); the first play waits for the rest of the decoding if it comes early.
   std::shared_future<Mix_Chunk*> decoding;
   Mix_Chunk* ready();
 };
@@ -37,6 +37,10 @@ class AudioSystem {
   bool hasDevice() const { return open_; }
   // "jump" → sounds/jump.wav (or .ogg); loaded once and kept. Throws AssetError when missing.
   Clip clip(const std::string& name);
+
+  // For builds without threads: decodes one clip still waiting, at once; false when none waits.
+  // A driver calls it between frames so that the music is ready before it is first played.
+  bool decodeNext();
 
   // Starts a clip on a free channel; returns the channel, or -1 when nothing can be heard.
   int play(AudioClip& clip, bool loop, float volume);
