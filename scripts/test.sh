@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and its tests, and runs the whole test suite with
 # ctest: once in the normal build (warnings as errors) and once under AddressSanitizer and
-# UndefinedBehaviorSanitizer; then a short soak of autoplayed games in the sanitizer build.
+# UndefinedBehaviorSanitizer; then a short soak of autoplayed games in the sanitizer build; then the
+# web version in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,3 +17,6 @@ cmake --build --preset asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --preset asan -j "$jobs" -LE soak
 
 bash scripts/soak.sh 10 build-asan
+
+# The web version in headless Chromium (its libraries are built once and cached).
+bash scripts/web_test.sh

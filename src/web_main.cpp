@@ -96,7 +96,7 @@ struct Game {
   std::unique_ptr<engine::Engine> engine;
   tandleberry::Pilot pilot;
   bool hidden = false;     // the tab is in the background
-  bool portrait = false;   // the page shows its turn-the-phone hint
+  bool waiting = false;    // the page shows its turn-the-phone hint
   double lastMs = 0;       // time of the last frame
   int64_t frames = 0;
   double firstFrameMs = -1;
@@ -168,7 +168,7 @@ void frame() {
       if (out.resume) game->hidden = false;
     }
     const double now = emscripten_get_now();
-    if (game->hidden || game->portrait) {
+    if (game->hidden || game->waiting) {
       // In the background or held upright: no frames, and game time does not run.
       game->lastMs = now;
       return;
@@ -213,8 +213,8 @@ EMSCRIPTEN_KEEPALIVE void tb_storage_ready() {
 
 EMSCRIPTEN_KEEPALIVE void tb_flush_storage() { flushStorage(); }
 
-// The page's turn-the-phone hint is showing (1) or not (0): while it shows, the game waits.
-EMSCRIPTEN_KEEPALIVE void tb_set_portrait(int portrait) { game->portrait = portrait != 0; }
+// The page asks the game to wait (1), as while its turn-the-phone hint shows, or to go on (0).
+EMSCRIPTEN_KEEPALIVE void tb_wait(int wait) { game->waiting = wait != 0; }
 
 // "loading", "running", "finished" or "failed".
 EMSCRIPTEN_KEEPALIVE const char* tb_state() {
@@ -238,6 +238,11 @@ EMSCRIPTEN_KEEPALIVE int tb_profile_int(const char* key) {
 EMSCRIPTEN_KEEPALIVE const char* tb_profile_string(const char* key) {
   game->answer = game->engine ? game->engine->profile().GetString(key) : std::string();
   return game->answer.c_str();
+}
+
+// Writes an integer to the profile as the game would (for the page's tests of lasting storage).
+EMSCRIPTEN_KEEPALIVE void tb_profile_set_int(const char* key, int value) {
+  if (game->engine) game->engine->profile().SetInt(key, value);
 }
 
 // The text of the Text component on the named object of the running scene; "" when none.
