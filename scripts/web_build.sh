@@ -6,6 +6,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web_setup.sh
 export NODE_PATH=/usr/share/nodejs
-prefix=$(bash scripts/web_libs.sh | tail -n1)
+prefix=$(bash scripts/web_libs.sh)
 cmake --preset web -DTANDLEBERRY_WEB_PREFIX="$prefix" >/dev/null
 cmake --build --preset web -j "$(nproc)"

@@ -7,7 +7,8 @@
 # The result is cached under ${XDG_CACHE_HOME:-~/.cache}/tandleberry-web/, in a folder named after
 # the source versions, the emscripten version and this script, so only the first build pays for it.
 #
-#   scripts/web_libs.sh             builds what is missing; prints the install folder last
+#   scripts/web_libs.sh             builds what is missing; prints the install folder (progress
+#                                   goes to stderr)
 #   scripts/web_libs.sh --prefix    only prints the install folder it would use
 #
 # Env: JOBS (default: the number of cores).
@@ -32,7 +33,8 @@ key_text() {
   done
   echo "tweeny=$(dpkg-query -W -f='${Version}' libtweeny-dev)"
   echo "emscripten=$(dpkg-query -W -f='${Version}' emscripten)"
-  sha256sum "$here/web_libs.sh" | cut -c1-16
+  # The build steps themselves: a changed flag builds again, a changed comment does not.
+  grep -v -e '^[[:space:]]*#' -e '^[[:space:]]*$' "$here/web_libs.sh" | sha256sum | cut -c1-16
 }
 key=$(key_text | sha256sum | cut -c1-12)
 emver=$(dpkg-query -W -f='${Version}' emscripten | sed 's/[~+].*//')
@@ -81,7 +83,7 @@ cm() { # cm NAME SOURCE_DIR [cmake arguments...]
   cmake --build "$b" -j"$jobs" >"$logs/$name.build.log" 2>&1 \
     || { grep -E 'error|Error' "$logs/$name.build.log" | head -40 >&2; return 1; }
   cmake --install "$b" >"$logs/$name.install.log" 2>&1
-  echo "web_libs: $name configured in $((t1 - t0)) s, built in $((SECONDS - t1)) s"
+  echo "web_libs: $name configured in $((t1 - t0)) s, built in $((SECONDS - t1)) s" >&2
 }
 
 # The static builds of SDL2_image, SDL2_ttf and SDL2_mixer install no .pc file.
@@ -151,7 +153,7 @@ build_sqlite() {
   emar rcs "$prefix/lib/libsqlite3.a" "$b/sqlite3.o"
   cp "$b/sqlite3.h" "$b/sqlite3ext.h" "$prefix/include/"
   write_pc sqlite3 "$(cat "$dir/VERSION")" "" "-lsqlite3" ""
-  echo "web_libs: sqlite built in $((SECONDS - t0)) s"
+  echo "web_libs: sqlite built in $((SECONDS - t0)) s" >&2
 }
 
 build_tweeny() {
@@ -168,10 +170,13 @@ run_group() {
   for i in "${!pids[@]}"; do wait "${pids[$i]}" || { echo "web_libs: ${names[$i]} failed (logs in $logs)" >&2; failed=1; }; done
   return $failed
 }
-echo "web_libs: building the libraries into $prefix (first build only)"
+echo "web_libs: building the libraries into $prefix (first build only)" >&2
 run_group sdl2 freetype box2d sqlite tweeny
 run_group sdl2_ttf sdl2_image sdl2_mixer
 rm -rf "$work"
-echo "web_libs: all libraries in $((SECONDS - t_start)) s" | tee "$prefix/build-time.txt"
+# Libraries of other versions or steps are of no more use.
+for old in "$cache"/libs-*; do [ "$old" = "$prefix" ] || rm -rf "$old"; done
+echo "web_libs: all libraries in $((SECONDS - t_start)) s" > "$prefix/build-time.txt"
+cat "$prefix/build-time.txt" >&2
 touch "$prefix/.complete"
 echo "$prefix"

@@ -161,13 +161,17 @@ void frame() {
     if (game->state == State::WaitingForStorage) return;
     if (!game->engine) startGame();
     engine::Engine& e = *game->engine;
+    const double now = emscripten_get_now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       const tandleberry::SdlEventOutcome out = tandleberry::dispatchSdlEvent(event, e, game->window);
       if (out.pause) game->hidden = true;
-      if (out.resume) game->hidden = false;
+      // A hidden tab gets no animation frames, so its time away is not played on coming back.
+      if (out.resume) {
+        game->hidden = false;
+        game->lastMs = now;
+      }
     }
-    const double now = emscripten_get_now();
     if (game->hidden || game->waiting) {
       // In the background or held upright: no frames, and game time does not run.
       game->lastMs = now;

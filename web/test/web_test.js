@@ -139,6 +139,12 @@ async function persistent(userDir, options) {
   let { ctx, page } = await persistent(userDir, phone(844, 390, 3));
   watch(page, 'page');
 
+  // A bad option in the page address is named on the page, as on the command line.
+  await page.goto(`${base}/index.html?scene=9`);
+  await page.waitForFunction(() => window.Module && Module.calledRun && Module.ccall('tb_state', 'string', [], []) === 'failed', null, { timeout: 60000 });
+  const said = await page.evaluate(() => { const m = document.getElementById('message'); return m.hidden ? '' : m.textContent; });
+  check('a bad option in the address is named on the page', said.includes("'9'"), said);
+
   // The first screen: the play scene drawn over the whole canvas, at the pixel ratio.
   await open(page, '?scene=1');
   await waitFrames(page, 10);
