@@ -22,11 +22,10 @@ fi
 
 # The desktop build records a game of the pilot (seed 6: a first game of three and a half minutes)
 # and replays it; the browser replays the same log.
-if [ ! -x build/tandleberry ]; then
-  bash scripts/setup.sh
-  cmake --preset ci >/dev/null
-  cmake --build --preset ci -j "$(nproc)" --target tandleberry
-fi
+# The desktop game of the same sources (a no-op when scripts/test.sh has just built it).
+bash scripts/setup.sh
+[ -f build/CMakeCache.txt ] || cmake --preset ci >/dev/null
+cmake --build build -j "$(nproc)" --target tandleberry >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 frames=14400

@@ -182,8 +182,12 @@ async function persistent(userDir, options) {
     Object.defineProperty(document, 'hidden', { value: h, configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
+  const copiesBefore = (await storage(page)).copies;
   await setHidden(true);
   await page.waitForTimeout(100);
+  await storageIdle(page);
+  const copiesHidden = (await storage(page)).copies;
+  check('hiding the page copies the profile to the browser\'s storage', copiesHidden === copiesBefore + 1, `${copiesBefore} -> ${copiesHidden}`);
   const hiddenFrom = await frameCount(page);
   await page.waitForTimeout(400);
   const hiddenTo = await frameCount(page);
