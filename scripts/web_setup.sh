@@ -8,14 +8,13 @@ set -euo pipefail
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
 
-packages=(emscripten cmake make gcc libc6-dev tcl dpkg-dev libtweeny-dev chromium nodejs npm python3)
-# The machine may bring its own node (without Debian's npm package); then npm comes with it.
-if command -v npm >/dev/null 2>&1; then packages=("${packages[@]/npm}"); fi
-if command -v node >/dev/null 2>&1; then packages=("${packages[@]/nodejs}"); fi
+packages=(emscripten cmake make gcc libc6-dev tcl dpkg-dev libtweeny-dev chromium python3)
+# The machine may bring a node and npm of its own (not Debian's packages); they do as well.
+command -v node >/dev/null 2>&1 || packages+=(nodejs)
+command -v npm >/dev/null 2>&1 || packages+=(npm)
 
 missing=()
 for p in "${packages[@]}"; do
-  [ -n "$p" ] || continue
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then missing+=("$p"); fi
 done
 # emscripten's optimiser needs acorn from /usr/share/nodejs (Debian's node-acorn); a node from
