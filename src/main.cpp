@@ -16,6 +16,7 @@
 #include "engine/profile_store.h"
 #include "engine/renderer.h"
 #include "game/app/command_line.h"
+#include "game/app/sdl_events.h"
 #include "game/pilot/Pilot.h"
 #include "game/scenes/scene_table.h"
 
@@ -86,11 +87,7 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
   engine.renderer()->setPictureLoader(std::move(pictures));
   engine.renderer()->presentBackground(engine.scene());
   engine::traceStartup("first frame presented (background)");
-  {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(engine.renderer()->sdl(), &w, &h);
-    engine.setScreenSize(w, h);
-  }
+  tandleberry::updateScreenSize(engine);
   int64_t frames = 0;
   const int64_t limit = cl.frames.value_or(-1);
   bool paused = false;
@@ -99,56 +96,9 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
   while (!engine.quitRequested() && (limit < 0 || frames < limit)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-      switch (e.type) {
-        case SDL_QUIT: engine.quit(); break;
-        case SDL_WINDOWEVENT:
-          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            int w = 0, h = 0;
-            SDL_GetRendererOutputSize(engine.renderer()->sdl(), &w, &h);
-            engine.setScreenSize(w, h);
-          } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-            paused = true;
-          } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                     e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
-            paused = false;
-          }
-          break;
-        case SDL_KEYDOWN:
-          if (e.key.repeat) break;
-          if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
-            const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-            break;
-          }
-          engine.keyDown(e.key.keysym.scancode);
-          break;
-        case SDL_KEYUP: engine.keyUp(e.key.keysym.scancode); break;
-        case SDL_MOUSEBUTTONDOWN:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            engine.pointerDown(0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-          break;
-        case SDL_MOUSEBUTTONUP:
-          if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-            engine.pointerUp(0, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-          break;
-        case SDL_MOUSEMOTION:
-          if (e.motion.which != SDL_TOUCH_MOUSEID)
-            engine.pointerMove(0, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-          break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
-          // Each finger is its own pointer, so two buttons can be held at once.
-          const int id = 1000 + static_cast<int>(e.tfinger.fingerId % 100000);
-          const float x = e.tfinger.x * static_cast<float>(engine.screenWidth());
-          const float y = e.tfinger.y * static_cast<float>(engine.screenHeight());
-          if (e.type == SDL_FINGERDOWN) engine.pointerDown(id, x, y);
-          if (e.type == SDL_FINGERUP) engine.pointerUp(id, x, y);
-          if (e.type == SDL_FINGERMOTION) engine.pointerMove(id, x, y);
-          break;
-        }
-        default: break;
-      }
+      const tandleberry::SdlEventOutcome out = tandleberry::dispatchSdlEvent(e, engine, window);
+      if (out.pause) paused = true;
+      if (out.resume) paused = false;
     }
     if (paused) {
       // Sent to the background: no frames, and game time does not run.

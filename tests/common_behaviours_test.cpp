@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/graphics.h"
 #include "engine/scene.h"
@@ -85,6 +86,35 @@ TEST(CommandLine, ReadsEveryOption) {
   for (const char* option : {"--headless", "--frames", "--seed", "--scene", "--profile", "--screenshot", "--size",
                              "--record", "--replay", "--locale", "--offline", "--autoplay"})
     EXPECT_NE(std::string(tandleberry::usageText()).find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, APageAddressGivesTheSameArguments) {
+  using Args = std::vector<std::string>;
+  const struct {
+    const char* query;
+    Args args;
+  } cases[] = {
+      {"?seed=7&autoplay=1&locale=es&scene=1", {"--seed", "7", "--autoplay", "--locale", "es", "--scene", "1"}},
+      {"autoplay&headless=true&offline=0", {"--autoplay", "--headless"}},
+      {"offline=false&frames=1", {"--frames", "1"}},
+      {"replay=logs%2Fgame%201.txt&locale=es+MX", {"--replay", "logs/game 1.txt", "--locale", "es MX"}},
+      {"seed=%zz&&scene=", {"--seed", "%zz", "--scene", ""}},
+      {"bogus=3&autoplay=2", {"--bogus", "3", "--autoplay", "2"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(tandleberry::argumentsFromQuery(c.query), c.args) << c.query;
+
+  // Each option that takes no value is turned on by the address as by the command line.
+  std::string problem;
+  const auto cl = tandleberry::parseCommandLine(
+      tandleberry::argumentsFromQuery("?headless=1&offline=1&autoplay=1&seed=9&scene=1&size=844x390"), problem);
+  ASSERT_TRUE(cl) << problem;
+  EXPECT_TRUE(cl->headless && cl->offline && cl->autoplay);
+  EXPECT_EQ(*cl->seed, 9u);
+  EXPECT_EQ(cl->width, 844);
+  // A bad value is named as on the command line.
+  EXPECT_FALSE(tandleberry::parseCommandLine(tandleberry::argumentsFromQuery("scene=9"), problem));
+  EXPECT_NE(problem.find("'9'"), std::string::npos) << problem;
 }
 
 TEST(CommandLine, BadArgumentsAreNamedAndExitWithStatusTwo) {

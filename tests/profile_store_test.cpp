@@ -494,6 +494,29 @@ TEST_F(ProfileStoreTest, FailedWriteKeepsTheValueAndIsRetriedWithTheNextWrite) {
   }
 }
 
+TEST_F(ProfileStoreTest, TheAfterCommitHookRunsOnlyOnceAWriteIsInTheFile) {
+  ProfileStore store(path_);
+  std::vector<std::string> seenInFile;
+  store.setAfterCommit([&] { seenInFile.push_back(queryOne(path_, "SELECT group_concat(key || '=' || value) FROM profile")); });
+  store.SetInt("coins", 5);
+  ASSERT_EQ(seenInFile.size(), 1u);
+  EXPECT_EQ(seenInFile[0], "coins=5");
+
+  bool refused = false;
+  {
+    RefuseFileWrites fault;
+    refused = fault.active();
+    store.SetInt("coins", 6);
+  }
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(seenInFile.size(), 1u) << "a refused write is not copied anywhere";
+  takeLog();
+  // The next write stores the waiting value too, and only then is the file copied.
+  store.SetString("name", "Ana");
+  ASSERT_EQ(seenInFile.size(), 2u);
+  EXPECT_EQ(seenInFile[1], "coins=6,name=Ana");
+}
+
 TEST_F(ProfileStoreTest, ValuesAFailedWriteLeftBehindAreSavedAtClose) {
   bool refused = false;
   {

@@ -60,6 +60,14 @@ Mix_Chunk* decodeOgg(const std::string& path) {
 #endif
   return Mix_LoadWAV(path.c_str());
 }
+
+// Music decodes on a worker thread where there are threads. The browser build has none: there a
+// decode waits until decodeNext() runs it between two frames, or until the clip's first play.
+#ifdef __EMSCRIPTEN__
+constexpr auto kDecodeLaunch = std::launch::deferred;
+#else
+constexpr auto kDecodeLaunch = std::launch::async;
+#endif
 }  // namespace
 
 AudioSystem::AudioSystem(bool device) {
@@ -119,7 +127,7 @@ Clip AudioSystem::clip(const std::string& name) {
     // safe to run side by side, so each waits for the one before it.
     const std::string path = c->path;
     std::shared_future<Mix_Chunk*> before = lastDecoding_;
-    c->decoding = std::async(std::launch::async, [path, before] {
+    c->decoding = std::async(kDecodeLaunch, [path, before] {
                     if (before.valid()) before.wait();
                     return decodeOgg(path);
                   }).share();
@@ -174,6 +182,16 @@ Clip AudioSystem::stream(const std::string& name) {
   }
   clips_[key] = c;
   return c;
+}
+
+bool AudioSystem::decodeNext() {
+  for (auto& [name, clip] : clips_) {
+    if (!clip->chunk && clip->decoding.valid()) {
+      clip->ready();
+      return true;
+    }
+  }
+  return false;
 }
 
 int AudioSystem::play(AudioClip& clip, bool loop, float volume) {

@@ -24,8 +24,9 @@ struct AudioClip {
   // A streamed clip (music heard alone) is decoded as it plays, a little at a time, instead of
   // being held decoded in memory (6.7 MB for the menu's tune).
   Mix_Music* stream = nullptr;
-  // Long compressed clips (the music) decode on a worker while the game starts; a play asked for
-  // before the decoding is done starts once it is (see AudioSystem::update).
+  // Long compressed clips (the music) decode on a worker while the game starts (in the browser,
+  // between frames); a play asked for before the decoding is done starts once it is (see
+  // AudioSystem::update).
   std::shared_future<Mix_Chunk*> decoding;
   // The decoded clip, waiting for the decoding if it is still under way.
   Mix_Chunk* ready();
@@ -50,6 +51,10 @@ class AudioSystem {
   // Music that plays on its own (one streamed clip at a time): sounds/NAME.ogg, decoded as it
   // plays. Clips that must stay in step with another clip (the two play tracks) use clip().
   Clip stream(const std::string& name);
+
+  // For builds without threads: decodes one clip still waiting, at once; false when none waits.
+  // A driver calls it between frames so that the music is ready before it is first played.
+  bool decodeNext();
 
   // Starts a clip on a free channel; returns the channel, or -1 when nothing can be heard.
   int play(AudioClip& clip, bool loop, float volume);

@@ -30,6 +30,8 @@ class Random {
   static uint64_t clockSeed();
 
  private:
+  uint64_t below(uint64_t range);
+  float canonical();
   std::mt19937_64 engine_;
   uint64_t seed_;
 };

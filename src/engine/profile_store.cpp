@@ -277,17 +277,25 @@ std::string ProfileStore::saveUnsavedLocked() {
 
 void ProfileStore::set(const std::string& key, Value value) {
   std::string problem;
+  std::function<void()> committed;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     values_.insert_or_assign(key, std::move(value));
     if (!db_) return;  // No file this run: already logged at open.
     unsaved_.insert(key);
     problem = saveUnsavedLocked();
+    if (problem.empty()) committed = afterCommit_;
   }
   if (!problem.empty()) {
     logLine("profile: cannot save " + forLog(key) + " to " + path_ + " (SQLite: " + problem +
             "); kept in memory, tried again at the next write");
   }
+  if (committed) committed();
+}
+
+void ProfileStore::setAfterCommit(std::function<void()> hook) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  afterCommit_ = std::move(hook);
 }
 
 bool ProfileStore::HasKey(const std::string& key) const {

@@ -8,6 +8,7 @@
 // with the next write. Safe to call from several threads.
 
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -42,6 +43,11 @@ class ProfileStore {
 
   const std::string& path() const { return path_; }
 
+  // Called after each write that reached the file (including values an earlier failed write left
+  // waiting), outside the store's lock. A platform whose files live in memory until copied to
+  // lasting storage (the browser's) copies them from here.
+  void setAfterCommit(std::function<void()> hook);
+
   // The platform's per-user data folder for the game, followed by "profile.db".
   static std::string DefaultPath();
 
@@ -60,6 +66,7 @@ class ProfileStore {
   std::unordered_map<std::string, Value> values_;
   // Keys whose value in memory has not reached the file yet (a write failed); retried at each write.
   std::set<std::string> unsaved_;
+  std::function<void()> afterCommit_;
   sqlite3* db_ = nullptr;
   sqlite3_stmt* upsert_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;

@@ -5,6 +5,33 @@
 namespace tandleberry {
 
 namespace {
+// The options that take no value.
+constexpr std::string_view kSwitches[] = {"headless", "offline", "autoplay"};
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// "%C3%B1" and "+" as in a form's query; a '%' without two hex digits stays as it is.
+std::string decodeQueryPart(std::string_view text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '+') {
+      out += ' ';
+    } else if (c == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 && hexDigit(text[i + 2]) >= 0) {
+      out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+      i += 2;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 template <class T>
 bool number(const std::string& text, T& out) {
   if (text.empty()) return false;
@@ -17,6 +44,32 @@ const char* usageText() {
   return "usage: tandleberry [--headless] [--frames N] [--seed N] [--scene N] [--profile FILE]\n"
          "                   [--screenshot FILE] [--size WxH] [--record FILE] [--replay FILE]\n"
          "                   [--locale CODE] [--offline] [--autoplay]";
+}
+
+std::vector<std::string> argumentsFromQuery(std::string_view query) {
+  if (!query.empty() && query.front() == '?') query.remove_prefix(1);
+  std::vector<std::string> args;
+  while (!query.empty()) {
+    const size_t amp = query.find('&');
+    const std::string_view part = query.substr(0, amp);
+    query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+    if (part.empty()) continue;
+    const size_t eq = part.find('=');
+    const std::string name = decodeQueryPart(part.substr(0, eq));
+    const bool hasValue = eq != std::string_view::npos;
+    const std::string value = hasValue ? decodeQueryPart(part.substr(eq + 1)) : std::string();
+    bool isSwitch = false;
+    for (std::string_view s : kSwitches) isSwitch = isSwitch || s == name;
+    if (isSwitch && (value == "1" || value == "true" || value.empty())) {
+      args.push_back("--" + name);
+    } else if (isSwitch && (value == "0" || value == "false")) {
+      continue;
+    } else {
+      args.push_back("--" + name);
+      if (hasValue) args.push_back(value);
+    }
+  }
+  return args;
 }
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& problem) {

@@ -1,10 +1,11 @@
 #pragma once
 // The desktop build's command line: test, replay and screen set-up options. None changes a rule
-// of the game.
+// of the game. The web build takes the same options from the page address.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tandleberry {
@@ -30,5 +31,11 @@ struct CommandLine {
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& problem);
 
 const char* usageText();
+
+// The query of a page address ("seed=7&autoplay=1&locale=es", with or without the leading '?') as
+// the same arguments ("--seed 7 --autoplay --locale es"). Percent escapes and '+' are decoded. An
+// option that takes no value is on with 1, true or no value, and left out with 0 or false; any
+// other name is passed on, so the parser names it as it would on the command line.
+std::vector<std::string> argumentsFromQuery(std::string_view query);
 
 }  // namespace tandleberry
