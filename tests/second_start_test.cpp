@@ -48,7 +48,11 @@ long differingPixels(const std::string& a, const std::string& b) {
 // Runs the game with the given arguments in the folder's own cache; true when it exits with 0.
 bool runGame(const std::string& folder, const std::string& args, const std::string& display) {
   const std::string command = "cd " + folder + " && XDG_CACHE_HOME=" + folder + "/cache SDL_AUDIODRIVER=dummy " +
-                              (display.empty() ? std::string() : "DISPLAY=" + display + " ") + TANDLEBERRY_BINARY + " " +
+                              // In a window the system's graphics and desktop-bus libraries leave allocations of
+                              // their own at exit (under the sanitizers, in modules already unloaded): the
+                              // leak check stays on for the headless runs, where all memory is the game's.
+                              (display.empty() ? std::string() : "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 ") +
+                              TANDLEBERRY_BINARY + " " +
                               args + " --profile " + folder + "/profile.db >" + folder + "/log.txt 2>&1";
   return std::system(command.c_str()) == 0;
 }
