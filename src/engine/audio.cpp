@@ -19,7 +19,6 @@ namespace engine {
 
 namespace {
 constexpr int kFrequency = 44100;
-constexpr int kOutputChannels = 2;
 constexpr int kChannels = 64;
 constexpr int kStreamChannel = -2;  // what play() answers for the streamed clip
 
@@ -28,6 +27,7 @@ constexpr int kStreamChannel = -2;  // what play() answers for the streamed clip
 // two to three times the clip (11 MB for a 32 s track) at its peak.
 Mix_Chunk* decodeOgg(const std::string& path) {
 #ifdef TANDLEBERRY_VORBISFILE
+  constexpr int kOutputChannels = 2;
   OggVorbis_File vf;
   if (ov_fopen(path.c_str(), &vf) != 0) return nullptr;
   Mix_Chunk* chunk = nullptr;
