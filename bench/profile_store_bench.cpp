@@ -65,7 +65,7 @@ void BM_ProfileWriteInt(benchmark::State& state) {
   for (auto _ : state) {
     const std::string& key = keys[static_cast<size_t>(i % kKeys)];
     auto start = std::chrono::steady_clock::now();
-    store.SetInt(key, i);
+    store.setInt(key, i);
     auto stop = std::chrono::steady_clock::now();
     micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     ++i;
@@ -82,7 +82,7 @@ void BM_ProfileReadInt(benchmark::State& state) {
   }
   engine::ProfileStore store((folder.path() / "profile.db").string());
   const std::vector<std::string> keys = makeKeys();
-  for (int k = 0; k < kKeys; ++k) store.SetInt(keys[static_cast<size_t>(k)], k);
+  for (int k = 0; k < kKeys; ++k) store.setInt(keys[static_cast<size_t>(k)], k);
   std::vector<double> micros;
   micros.reserve(kOps);
   int i = 0;
@@ -90,7 +90,7 @@ void BM_ProfileReadInt(benchmark::State& state) {
   for (auto _ : state) {
     const std::string& key = keys[static_cast<size_t>(i % kKeys)];
     auto start = std::chrono::steady_clock::now();
-    sum += store.GetInt(key);
+    sum += store.getInt(key);
     auto stop = std::chrono::steady_clock::now();
     micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
     ++i;

@@ -236,17 +236,17 @@ EMSCRIPTEN_KEEPALIVE double tb_first_frame_ms() { return game->firstFrameMs; }
 EMSCRIPTEN_KEEPALIVE int tb_games_over() { return static_cast<int>(game->pilot.results().size()); }
 
 EMSCRIPTEN_KEEPALIVE int tb_profile_int(const char* key) {
-  return game->engine ? game->engine->profile().GetInt(key, -1) : -1;
+  return game->engine ? game->engine->profile().getInt(key, -1) : -1;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tb_profile_string(const char* key) {
-  game->answer = game->engine ? game->engine->profile().GetString(key) : std::string();
+  game->answer = game->engine ? game->engine->profile().getString(key) : std::string();
   return game->answer.c_str();
 }
 
 // Writes an integer to the profile as the game would (for the page's tests of lasting storage).
 EMSCRIPTEN_KEEPALIVE void tb_profile_set_int(const char* key, int value) {
-  if (game->engine) game->engine->profile().SetInt(key, value);
+  if (game->engine) game->engine->profile().setInt(key, value);
 }
 
 // The text of the Text component on the named object of the running scene; "" when none.

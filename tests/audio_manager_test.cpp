@@ -73,7 +73,7 @@ struct SoundScene {
   // `storedSound`: the "Sound" key before the scene loads (none: missing). With `taggedPlayers`
   // the scene also holds the players the manager takes by tag; they all start playing by themselves.
   void build(Scene& s, std::optional<std::string> storedSound, bool taggedPlayers) {
-    if (storedSound) s.engine().profile().SetString("Sound", *storedSound);
+    if (storedSound) s.engine().profile().setString("Sound", *storedSound);
     GameObject& save = s.createObject("save");
     save.setTag("SaveData");
     save.addComponent<SaveData>();
@@ -133,10 +133,10 @@ TEST(AudioManager, TheStoredSettingIsAppliedAtCreationAndTheMusicButtonFlipsIt) 
     expectAllMuted(am, c.mutedAtCreation);
     EXPECT_EQ(scene.musicOn->gameObject().activeSelf(), !c.mutedAtCreation);
     EXPECT_EQ(scene.musicOff->gameObject().activeSelf(), c.mutedAtCreation);
-    EXPECT_EQ((*t)->profile().HasKey("Sound"), c.stored.has_value()) << "creation writes nothing";
+    EXPECT_EQ((*t)->profile().hasKey("Sound"), c.stored.has_value()) << "creation writes nothing";
 
     am.Music();
-    EXPECT_EQ((*t)->profile().GetString("Sound"), c.storedAfterPress);
+    EXPECT_EQ((*t)->profile().getString("Sound"), c.storedAfterPress);
     expectAllMuted(am, c.mutedAfterPress);
     EXPECT_EQ(scene.musicOn->gameObject().activeSelf(), !c.mutedAfterPress);
     EXPECT_EQ(scene.musicOff->gameObject().activeSelf(), c.mutedAfterPress);
@@ -148,7 +148,7 @@ TEST(AudioManager, TwoPressesFromAnEmptyProfileComeBackToSoundOn) {
   auto t = engineWithScene([&](Scene& s) { scene.build(s, std::nullopt, true); });
   scene.am->Music();
   scene.am->Music();
-  EXPECT_EQ((*t)->profile().GetString("Sound"), "UnMuted");
+  EXPECT_EQ((*t)->profile().getString("Sound"), "UnMuted");
   expectAllMuted(*scene.am, false);
   EXPECT_TRUE(scene.musicOn->gameObject().activeSelf());
   EXPECT_FALSE(scene.musicOff->gameObject().activeSelf());
@@ -185,7 +185,7 @@ TEST(AudioManager, ASceneWithoutTheTaggedPlayersMutesTheRest) {
   for (auto* missing : {&am.jump, &am.chewing, &am.landing, &am.nmeHit, &am.MainMenuM})
     EXPECT_FALSE(*missing);
   am.Music();
-  EXPECT_EQ((*t)->profile().GetString("Sound"), "Muted");
+  EXPECT_EQ((*t)->profile().getString("Sound"), "Muted");
   expectAllMuted(am, true);
   // Their play operations do nothing rather than fail.
   am.PlayJump();

@@ -28,7 +28,7 @@ struct Popup {
   Animator* anim = nullptr;
 
   void build(Scene& s, std::optional<std::string> language) {
-    if (language) s.engine().profile().SetString("_language", *language);
+    if (language) s.engine().profile().setString("_language", *language);
     panel = &s.createObject("panel");
     strip = &s.createObject("strip");
     text = &s.createObject("text", panel).addComponent<Text>("", 30);
@@ -68,7 +68,7 @@ TEST(ChallengePopup, ShowsItsTextForThreeSecondsThenClosesAtThreeAndAHalfAndIsSh
   EXPECT_TRUE(p.panelsHidden()) << "hidden at creation";
 
   p.cc->ShowPanel("reto1");
-  EXPECT_EQ((*t)->profile().GetString("reto1"), "done");
+  EXPECT_EQ((*t)->profile().getString("reto1"), "done");
   EXPECT_EQ(p.text->text, "Collect 50 common fruits in a game");
   EXPECT_TRUE(p.panelsShown());
   EXPECT_TRUE(p.detailsHidden());
@@ -125,7 +125,7 @@ TEST(ChallengePopup, WritesSpanishTextsForSpAndEnglishOtherwise) {
 TEST(ChallengePopup, AChallengeMetInAnEarlierGameShowsNothing) {
   Popup p;
   auto t = engineWithScene([&](Scene& s) {
-    s.engine().profile().SetString("reto5", "done");
+    s.engine().profile().setString("reto5", "done");
     p.build(s, std::nullopt);
   });
   p.cc->ShowPanel("reto5");

@@ -320,17 +320,17 @@ TEST(EngineAnimation, TriggersFlagsAndStatesDriveTheMachine) {
     anim->addTransition(AnimTransition::onEnd("Hop", "Idle"));
     anim->addTransition(AnimTransition::onFlag("Idle", "Run", "running", true));
   });
-  anim->SetTrigger("hop");
+  anim->setTrigger("hop");
   t->frames(1);
   EXPECT_EQ(anim->currentStateName(), "Hop");
   EXPECT_FALSE(anim->isTriggerSet("hop"));  // used up
   t->frames(20);
   EXPECT_EQ(anim->currentStateName(), "Idle");
   EXPECT_FLOAT_EQ(anim->gameObject().localScale().y, 2.0f);  // the motion ended at its last key
-  anim->SetBool("running", true);
+  anim->setBool("running", true);
   t->frames(1);
   EXPECT_EQ(anim->currentStateName(), "Run");
-  anim->Play("Hop");
+  anim->play("Hop");
   EXPECT_EQ(anim->currentStateName(), "Hop");
 }
 
@@ -347,7 +347,7 @@ TEST(EngineEffects, ParticlesAndSoundsReportWhatTheyDo) {
     dust = &o.addComponent<ParticleSystem>(p);
     beep = &s.createObject("beep").addComponent<AudioSource>(s.engine().audio().clip("beep"));
   });
-  dust->Play();
+  dust->play();
   EXPECT_TRUE(dust->isEmitting());
   t->frames(10);
   EXPECT_GT(dust->aliveCount(), 0);
@@ -356,7 +356,7 @@ TEST(EngineEffects, ParticlesAndSoundsReportWhatTheyDo) {
   dust->gameObject().setActive(false);
   EXPECT_EQ(dust->aliveCount(), 0);
   // A clip plays for its own length, device or not; muting keeps it playing silently.
-  beep->Play();
+  beep->play();
   beep->setMute(true);
   EXPECT_TRUE(beep->isPlaying());
   t->frames(30);  // half a second: longer than the beep

@@ -155,7 +155,7 @@ TEST(FruitSpawner, CapacitiesAndRottenSpotsStayConsistent) {
 }
 
 TEST(FruitCollection, DefaultBackpackCountsDownAndLocksTheRareTier) {
-  PlayFixture play([](engine::ProfileStore& p) { p.SetString("BackpackSelected", "default"); });
+  PlayFixture play([](engine::ProfileStore& p) { p.setString("BackpackSelected", "default"); });
   play.frames(40);
   auto& spawner = play.get<FoodSpawn>("FoodSpawn");
   auto& limits = play.find<BackPackLimits>();
@@ -200,8 +200,8 @@ TEST(Loadout, BackpackSevenAndEnemyLooks) {
   } looks[] = {{"default", 0}, {"Enemy1", 1}, {"Enemy2", 2}, {"Enemy3", 3}, {"nonsense", 0}};
   for (const auto& l : looks) {
     PlayFixture play([&](engine::ProfileStore& p) {
-      p.SetString("BackpackSelected", "backp7");
-      p.SetString("EnemySelected", l.enemy);
+      p.setString("BackpackSelected", "backp7");
+      p.setString("EnemySelected", l.enemy);
     });
     auto& load = play.get<Load>("load");
     EXPECT_EQ(load.enem, l.enem) << l.enemy;
@@ -239,13 +239,13 @@ TEST(ScoreAndDifficulty, BandsUnlocksAndChallenges) {
   EXPECT_TRUE(spawner.GetMRare());
   EXPECT_TRUE(spawner.GetURare());
   EXPECT_TRUE(score.GetRotten());
-  EXPECT_EQ(play.profile().GetString("reto3"), "done");
-  EXPECT_FALSE(play.profile().HasKey("reto5"));
+  EXPECT_EQ(play.profile().getString("reto3"), "done");
+  EXPECT_FALSE(play.profile().hasKey("reto5"));
   score.SetScore(149);
   spawner.goldenInst = spawner.mRareInst = spawner.uRareInst = false;
   score.increaseScore();
-  EXPECT_EQ(play.profile().GetString("reto5"), "done");
-  EXPECT_FALSE(play.profile().HasKey("reto7"));
+  EXPECT_EQ(play.profile().getString("reto5"), "done");
+  EXPECT_FALSE(play.profile().hasKey("reto7"));
   // SetScore changes neither the text nor the difficulty.
   score.SetScore(5);
   EXPECT_EQ(score.scoreText->text, "150");
@@ -339,7 +339,7 @@ TEST(Movement, PressingLeftThenRightSwitchesAndEitherReleaseStops) {
 
 TEST(Loadout, TheGalacticCharacterHasItsOwnDustDeathAndGlow) {
   for (const char* look : {"galactic", "banded"}) {
-    PlayFixture play([&](engine::ProfileStore& p) { p.SetString("CharacterSelected", look); });
+    PlayFixture play([&](engine::ProfileStore& p) { p.setString("CharacterSelected", look); });
     auto& load = play.get<Load>("load");
     auto& hero = play.get<Player>("Player");
     auto& results = play.get<GOMenu>("GoMenuPanel");

@@ -280,7 +280,7 @@ struct CountdownScene {
   EnemySpawn* spawner = nullptr;
 
   void build(Scene& s, int showCountDown, int look) {
-    s.engine().profile().SetInt("ShowCountDown", showCountDown);
+    s.engine().profile().setInt("ShowCountDown", showCountDown);
     arena.withLoad = true;
     arena.build(s);
     arena.load->enem = look;
@@ -347,7 +347,7 @@ TEST(CountDown, CountsSixToOneWithFiveBeepsThenShowsGoForEighteenFramesWhileTheS
 
   EXPECT_FALSE(c.panel->activeSelf());
   EXPECT_EQ((*t)->time().timeScale, 1.0f);
-  EXPECT_EQ((*t)->profile().GetInt("ShowCountDown", -1), 0);
+  EXPECT_EQ((*t)->profile().getInt("ShowCountDown", -1), 0);
   EXPECT_EQ(am.growl->timesPlayed(), 1);
   EXPECT_EQ(am.goblinLaugh->timesPlayed(), 0);
   EXPECT_TRUE(am.backGround->isPlaying());
@@ -543,14 +543,14 @@ TEST(Enemy, FallsLandsOnceAndShowsItsRunPictureOnlyWhenRunning) {
   EXPECT_FALSE(e.isGrounded);
   EXPECT_TRUE(e.wasFalling);
   EXPECT_TRUE(e.anim->isTriggerSet("takeOf"));
-  e.playerP->Play();
+  e.playerP->play();
   t->frames(1);
   EXPECT_FALSE(e.playerP->isEmitting()) << "the ground effect stops in the air";
 
   e.gameObject().setPosition({0, 0.7f, 0});  // feet on the ground
   t->frames(1);
   EXPECT_TRUE(e.isGrounded);
-  EXPECT_TRUE(e.anim->GetBool("isLanding"));
+  EXPECT_TRUE(e.anim->getBool("isLanding"));
   EXPECT_EQ(am.landing->timesPlayed(), 1);
   EXPECT_EQ(renderer->sprite, e.idle);
   EXPECT_FALSE(e.wasFalling);
@@ -558,10 +558,10 @@ TEST(Enemy, FallsLandsOnceAndShowsItsRunPictureOnlyWhenRunning) {
   EXPECT_EQ(am.landing->timesPlayed(), 1);
   EXPECT_EQ(renderer->sprite, e.idle) << "not running yet";
 
-  e.anim->Play("Run");
+  e.anim->play("Run");
   t->frames(1);
   EXPECT_EQ(renderer->sprite, e.run);
-  EXPECT_FALSE(e.anim->GetBool("isLanding"));
+  EXPECT_FALSE(e.anim->getBool("isLanding"));
 
   e.right = true;
   const float x = e.gameObject().position().x;
@@ -580,7 +580,7 @@ TEST(Enemy, ItsVoiceStartsAtCreationOnlyWhenNoCountdownRuns) {
     Arena a;
     a.withLoad = true;
     auto t = engineWithScene([&](Scene& s) {
-      s.engine().profile().SetInt("ShowCountDown", c.showCountDown);
+      s.engine().profile().setInt("ShowCountDown", c.showCountDown);
       a.build(s);
       a.load->enem = c.look;
     });
@@ -614,8 +614,8 @@ TEST(Enemy, DiesInTheFallOutAreaOrTheStrikeAreaWithItsLooksEffectAndVoice) {
     AudioManager& am = *a.audio;
     nme& e = a.spawnEnemy(scene, {2, -1, 0});
     t->frames(1);
-    am.growl->Play();
-    am.goblinLaugh->Play();
+    am.growl->play();
+    am.goblinLaugh->play();
     GameObject& area = tagged(scene, "area", c.tag);
     e.onTriggerEnter(area);
     // Both areas touched before the removal: still one death.
@@ -837,8 +837,8 @@ TEST(Spells, ButtonsAreUsableOnlyWhileTheSpellIsBought) {
     Arena a;
     auto t = engineWithScene([&](Scene& s) {
       if (c.stored) {
-        s.engine().profile().SetString("PowerBought", c.stored);
-        s.engine().profile().SetString("PotionBought", c.stored);
+        s.engine().profile().setString("PowerBought", c.stored);
+        s.engine().profile().setString("PotionBought", c.stored);
       }
       a.build(s);
       a.powerButton->interactable = c.sceneUsable;
@@ -868,9 +868,9 @@ TEST(Spells, ThePowerRunsThreeSecondsOncePerGameAndTakesAUse) {
     Arena a;
     auto t = engineWithScene([&](Scene& s) {
       auto& p = s.engine().profile();
-      p.SetInt("PowerCount", c.count);
-      p.SetString("PowerBought", "bought");
-      p.SetString("CharacterSelected", c.character);
+      p.setInt("PowerCount", c.count);
+      p.setString("PowerBought", "bought");
+      p.setString("CharacterSelected", c.character);
       a.build(s);
     });
     Power& power = *a.power;
@@ -878,8 +878,8 @@ TEST(Spells, ThePowerRunsThreeSecondsOncePerGameAndTakesAUse) {
     click(**t, "PowerButton");  // the button takes one press per game
     t->frames(1);
     auto& profile = (*t)->profile();
-    EXPECT_EQ(profile.GetInt("PowerCount"), c.countAfter);
-    EXPECT_EQ(profile.GetString("PowerBought"), c.boughtAfter);
+    EXPECT_EQ(profile.getInt("PowerCount"), c.countAfter);
+    EXPECT_EQ(profile.getString("PowerBought"), c.boughtAfter);
     EXPECT_FALSE(a.powerButton->interactable);
     EXPECT_EQ(power.started, c.starts);
     EXPECT_EQ(a.audio->attack->timesPlayed(), c.starts ? 1 : 0);
@@ -910,8 +910,8 @@ TEST(Spells, ThePotionWinsBackALostChanceAndTakesAUse) {
     SCOPED_TRACE(c.count);
     Arena a;
     auto t = engineWithScene([&](Scene& s) {
-      s.engine().profile().SetInt("PotionCount", c.count);
-      s.engine().profile().SetString("PotionBought", "bought");
+      s.engine().profile().setInt("PotionCount", c.count);
+      s.engine().profile().setString("PotionBought", "bought");
       a.build(s);
     });
     a.chances->Infected();
@@ -919,8 +919,8 @@ TEST(Spells, ThePotionWinsBackALostChanceAndTakesAUse) {
     click(**t, "PotionButton");
     t->frames(1);
     EXPECT_EQ(a.chances->chances, c.chancesAfter);
-    EXPECT_EQ((*t)->profile().GetInt("PotionCount"), c.countAfter);
-    EXPECT_EQ((*t)->profile().GetString("PotionBought"), c.boughtAfter);
+    EXPECT_EQ((*t)->profile().getInt("PotionCount"), c.countAfter);
+    EXPECT_EQ((*t)->profile().getString("PotionBought"), c.boughtAfter);
     EXPECT_EQ(a.audio->heal->timesPlayed(), c.count > 0 ? 1 : 0);
     EXPECT_FALSE(a.potionButton->interactable);
   }
@@ -929,14 +929,14 @@ TEST(Spells, ThePotionWinsBackALostChanceAndTakesAUse) {
 TEST(Spells, ThePotionPressedWithNoChanceLostChangesNothing) {
   Arena a;
   auto t = engineWithScene([&](Scene& s) {
-    s.engine().profile().SetInt("PotionCount", 1);
-    s.engine().profile().SetString("PotionBought", "bought");
+    s.engine().profile().setInt("PotionCount", 1);
+    s.engine().profile().setString("PotionBought", "bought");
     a.build(s);
   });
   click(**t, "PotionButton");
   t->frames(1);
   EXPECT_EQ(a.chances->chances, 2);
-  EXPECT_EQ((*t)->profile().GetInt("PotionCount"), 1);
+  EXPECT_EQ((*t)->profile().getInt("PotionCount"), 1);
   EXPECT_TRUE(a.potionButton->interactable) << "usable later in the game";
   EXPECT_FALSE(a.power->healing);
   EXPECT_EQ(a.audio->heal->timesPlayed(), 0);
@@ -945,8 +945,8 @@ TEST(Spells, ThePotionPressedWithNoChanceLostChangesNothing) {
 TEST(Spells, WhileThePotionHealsRottenFruitIsHarmlessAndTheMarkClears169SecondsAfterThePress) {
   Arena a;
   auto t = engineWithScene([&](Scene& s) {
-    s.engine().profile().SetInt("PotionCount", 2);
-    s.engine().profile().SetString("PotionBought", "bought");
+    s.engine().profile().setInt("PotionCount", 2);
+    s.engine().profile().setString("PotionBought", "bought");
     a.build(s);
   });
   Scene& scene = (*t)->scene();
@@ -954,7 +954,7 @@ TEST(Spells, WhileThePotionHealsRottenFruitIsHarmlessAndTheMarkClears169SecondsA
   t->frames(1);
   a.chances->Infected();
   auto* poison = a.pois1->getComponent<ParticleSystem>();
-  poison->Play();
+  poison->play();
 
   click(**t, "PotionButton");
   t->frames(1);  // the press
@@ -1024,10 +1024,10 @@ TEST(GameOver, ShowsTheGameOnThePanelAndPaysCoinsForTheScoreAndGemsForLegendaryF
   Arena a;
   auto t = engineWithScene([&](Scene& s) {
     auto& p = s.engine().profile();
-    p.SetInt("Coins", 100);
-    p.SetInt("Gems", 5);
-    p.SetInt("HighScore", 50);
-    p.SetString("Timer", "03:00");
+    p.setInt("Coins", 100);
+    p.setInt("Gems", 5);
+    p.setInt("HighScore", 50);
+    p.setString("Timer", "03:00");
     a.build(s);
   });
   Scene& scene = (*t)->scene();
@@ -1043,14 +1043,14 @@ TEST(GameOver, ShowsTheGameOnThePanelAndPaysCoinsForTheScoreAndGemsForLegendaryF
   ASSERT_EQ(living(scene, "heroDeath"), 1);
   EXPECT_EQ(firstLiving(scene, "heroDeath")->position(), (Vec3{1.5f, -0.8f, 0}));
   EXPECT_TRUE(a.menu->shake);
-  EXPECT_EQ(profile.GetInt("ShowGoAd"), 1);
+  EXPECT_EQ(profile.getInt("ShowGoAd"), 1);
   t->frames(1);
   EXPECT_TRUE(a.player->isDestroyed());
   EXPECT_EQ(living(scene, "heroDeath"), 1) << "the death animation stays";
 
   t->frames(117);  // 1.97 s after the call
   EXPECT_FALSE(a.results->activeSelf());
-  EXPECT_EQ(profile.GetInt("Coins"), 100);
+  EXPECT_EQ(profile.getInt("Coins"), 100);
   t->frames(4);
   ASSERT_TRUE(a.results->activeSelf());
   EXPECT_EQ(a.scoreText->text, "27");
@@ -1060,11 +1060,11 @@ TEST(GameOver, ShowsTheGameOnThePanelAndPaysCoinsForTheScoreAndGemsForLegendaryF
   EXPECT_EQ(a.countTexts[3]->text, "1");
   EXPECT_EQ(a.coinsText->text, "27");
   EXPECT_EQ(a.gemsText->text, "1");
-  EXPECT_EQ(profile.GetInt("Coins"), 127);
-  EXPECT_EQ(profile.GetInt("Gems"), 6);
+  EXPECT_EQ(profile.getInt("Coins"), 127);
+  EXPECT_EQ(profile.getInt("Gems"), 6);
   EXPECT_EQ(a.bestText->text, "50");
-  EXPECT_EQ(profile.GetInt("HighScore"), 50);
-  EXPECT_EQ(profile.GetString("Timer"), "03:00");
+  EXPECT_EQ(profile.getInt("HighScore"), 50);
+  EXPECT_EQ(profile.getString("Timer"), "03:00");
   EXPECT_FALSE(a.clock->GetTActive());
   EXPECT_EQ(a.timeText->text, "00:03") << "the clock counts the 2 s before the results";
   EXPECT_EQ((*t)->time().timeScale, 0.0f);
@@ -1088,15 +1088,15 @@ TEST(GameOver, TheBestScoreAndItsPlayTimeAreRecordedOnlyWhenBeaten) {
     GameResult g;
     playToResults(g,
                   [&](ProfileStore& p) {
-                    if (c.storedBest >= 0) p.SetInt("HighScore", c.storedBest);
-                    p.SetString("Timer", "00:00");
+                    if (c.storedBest >= 0) p.setInt("HighScore", c.storedBest);
+                    p.setString("Timer", "00:00");
                   },
                   c.points, {c.points, 0, 0, 0});
     auto& profile = (*g.t)->profile();
     ASSERT_TRUE(g.arena.results->activeSelf());
-    EXPECT_TRUE(profile.HasKey("HighScore"));
-    EXPECT_EQ(profile.GetInt("HighScore"), c.bestAfter);
-    EXPECT_EQ(profile.GetString("Timer"), c.timerWritten ? "00:03" : "00:00");
+    EXPECT_TRUE(profile.hasKey("HighScore"));
+    EXPECT_EQ(profile.getInt("HighScore"), c.bestAfter);
+    EXPECT_EQ(profile.getString("Timer"), c.timerWritten ? "00:03" : "00:00");
     EXPECT_EQ(g.arena.bestText->text, c.bestShown);
   }
 }
@@ -1113,21 +1113,21 @@ TEST(GameOver, GemsAreWrittenInEveryCaseAndShownOnlyWhenEarned) {
     GameResult g;
     playToResults(g,
                   [&](ProfileStore& p) {
-                    if (c.storedGems >= 0) p.SetInt("Gems", c.storedGems);
+                    if (c.storedGems >= 0) p.setInt("Gems", c.storedGems);
                   },
                   8 * c.legendary, {0, 0, 0, c.legendary});
     auto& profile = (*g.t)->profile();
-    EXPECT_TRUE(profile.HasKey("Gems"));
-    EXPECT_EQ(profile.GetInt("Gems"), c.gemsAfter);
+    EXPECT_TRUE(profile.hasKey("Gems"));
+    EXPECT_EQ(profile.getInt("Gems"), c.gemsAfter);
     EXPECT_EQ(g.arena.gemsText->text, c.shown);
-    EXPECT_EQ(profile.GetInt("Coins"), 8 * c.legendary);
+    EXPECT_EQ(profile.getInt("Coins"), 8 * c.legendary);
   }
 }
 
 TEST(GameOver, SeveralCallsInOneGameShowTheResultsOnceAndPayOnce) {
   Arena a;
   auto t = engineWithScene([&](Scene& s) {
-    s.engine().profile().SetInt("Coins", 10);
+    s.engine().profile().setInt("Coins", 10);
     a.build(s);
   });
   Scene& scene = (*t)->scene();
@@ -1138,20 +1138,20 @@ TEST(GameOver, SeveralCallsInOneGameShowTheResultsOnceAndPayOnce) {
   a.menu->GameOver();
   a.menu->GameOver();
   EXPECT_EQ(living(scene, "heroDeath"), 1);
-  EXPECT_EQ(profile.GetInt("ShowGoAd"), 1);
+  EXPECT_EQ(profile.getInt("ShowGoAd"), 1);
   t->frames(30);
   a.menu->GameOver();  // a rotten fruit during the dying
   t->frames(100);
   ASSERT_TRUE(a.results->activeSelf());
-  EXPECT_EQ(profile.GetInt("Coins"), 22);
-  EXPECT_EQ(profile.GetInt("HighScore"), 12);
+  EXPECT_EQ(profile.getInt("Coins"), 22);
+  EXPECT_EQ(profile.getInt("HighScore"), 12);
 
   // Even with the scene running again, nothing pays a second time.
   a.menu->GameOver();
   (*t)->time().timeScale = 1;
   t->frames(150);
-  EXPECT_EQ(profile.GetInt("Coins"), 22);
-  EXPECT_EQ(profile.GetInt("ShowGoAd"), 1);
+  EXPECT_EQ(profile.getInt("Coins"), 22);
+  EXPECT_EQ(profile.getInt("ShowGoAd"), 1);
   EXPECT_EQ(living(scene, "heroDeath"), 1);
 }
 
@@ -1170,14 +1170,14 @@ TEST(GameOver, PacesInterstitialsAndTheRateUsPrompt) {
     Arena a;
     auto t = engineWithScene([&](Scene& s) {
       auto& p = s.engine().profile();
-      p.SetInt("ShowGoAd", c.showGoAd);
-      p.SetString("rated", c.rated);
-      p.SetInt("rateUs", c.rateUs);
+      p.setInt("ShowGoAd", c.showGoAd);
+      p.setString("rated", c.rated);
+      p.setInt("rateUs", c.rateUs);
       a.build(s);
     });
     a.menu->GameOver();
-    EXPECT_EQ((*t)->profile().GetInt("ShowGoAd"), c.showGoAdAfter);
-    EXPECT_EQ((*t)->profile().GetInt("rateUs"), c.rateUsAfter);
+    EXPECT_EQ((*t)->profile().getInt("ShowGoAd"), c.showGoAdAfter);
+    EXPECT_EQ((*t)->profile().getInt("rateUs"), c.rateUsAfter);
   }
 }
 
@@ -1187,21 +1187,21 @@ TEST(GameOver, PlayAgainReloadsPlayRunningAndTheMenuButtonLeavesItFrozen) {
   testing_support::TestEngine t(
       {{"menu", [](Scene&) {}}, {"play", [&](Scene& s) { (builds++ == 0 ? first : second).build(s); }}});
   t->start(1);
-  t->profile().SetInt("rateUs", 3);
+  t->profile().setInt("rateUs", 3);
   t->time().timeScale = 0;  // the results are showing
   first.menu->PlayAgain();
   EXPECT_EQ(t->time().timeScale, 1.0f);
   t.frames(1);
   EXPECT_EQ(t->activeSceneIndex(), 1);
   EXPECT_EQ(builds, 2) << "a new play scene";
-  EXPECT_EQ(t->profile().GetInt("rateUs"), 4);
+  EXPECT_EQ(t->profile().getInt("rateUs"), 4);
 
   t->time().timeScale = 0;
   second.menu->BackToMainMenu();
   t.frames(1);
   EXPECT_EQ(t->activeSceneIndex(), 0);
   EXPECT_EQ(t->time().timeScale, 0.0f) << "the main menu sets it at its creation";
-  EXPECT_EQ(t->profile().GetInt("rateUs"), 5);
+  EXPECT_EQ(t->profile().getInt("rateUs"), 5);
 }
 
 TEST(CameraShake, ShakesAQuarterSecondOnceTheGameEndsAndComesBackExactly) {

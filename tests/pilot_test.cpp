@@ -112,10 +112,10 @@ Played playScene(const std::string& profile, uint64_t seed, int frames, const st
       run.firstClock = e.scene().findByName("ResultTime")->getComponent<Text>()->text;
     }
   }
-  run.highScore = e.profile().GetInt("HighScore");
-  run.coins = e.profile().GetInt("Coins");
-  run.gems = e.profile().GetInt("Gems");
-  run.timer = e.profile().GetString("Timer");
+  run.highScore = e.profile().getInt("HighScore");
+  run.coins = e.profile().getInt("Coins");
+  run.gems = e.profile().getInt("Gems");
+  run.timer = e.profile().getString("Timer");
   return run;
 }
 
@@ -182,40 +182,40 @@ TEST(Pilot, ScoresAndPlaysAgainAfterEachGameOver) {
   int total = 0;
   for (const auto& r : pilot.results()) total += r.score;
   EXPECT_GT(total, 10);
-  EXPECT_EQ(t->profile().GetInt("Coins"), total);
+  EXPECT_EQ(t->profile().getInt("Coins"), total);
   EXPECT_EQ(pilot.results()[2].number, 3);
 }
 
 TEST(Pilot, DrinksThePotionOnlyOnceAChanceIsLost) {
   testing_support::PlayFixture f([](ProfileStore& p) {
-    p.SetInt("PotionCount", 1);
-    p.SetString("PotionBought", "bought");
+    p.setInt("PotionCount", 1);
+    p.setString("PotionBought", "bought");
   });
   Pilot pilot;
   pilot.attach(f.engine());
   f.frames(60);
-  EXPECT_EQ(f.profile().GetInt("PotionCount"), 1);
+  EXPECT_EQ(f.profile().getInt("PotionCount"), 1);
   f.find<tandleberry::DecreaseChance>().Infected();
   f.frames(3);
-  EXPECT_EQ(f.profile().GetInt("PotionCount"), 0);
+  EXPECT_EQ(f.profile().getInt("PotionCount"), 0);
   EXPECT_EQ(f.find<tandleberry::DecreaseChance>().chances, 2);
 }
 
 TEST(Pilot, CastsThePowerWhenEnemiesCrowdIt) {
   testing_support::PlayFixture f([](ProfileStore& p) {
-    p.SetInt("PowerCount", 2);
-    p.SetString("PowerBought", "bought");
+    p.setInt("PowerCount", 2);
+    p.setString("PowerBought", "bought");
   });
   Pilot pilot;
   pilot.attach(f.engine());
   f.frames(30);
-  EXPECT_EQ(f.profile().GetInt("PowerCount"), 2);
+  EXPECT_EQ(f.profile().getInt("PowerCount"), 2);
   // Two enemies drop in beside the character on platform 7.
   GameObject& hero = f.tagged("Player");
   auto& spawner = f.get<tandleberry::EnemySpawn>("EnemySp");
   for (float dx : {-1.2f, 1.2f}) f.scene().instantiate(*spawner.nme, {hero.position().x + dx, hero.position().y + 1.5f, 0});
   f.frames(5);
-  EXPECT_EQ(f.profile().GetInt("PowerCount"), 1);
+  EXPECT_EQ(f.profile().getInt("PowerCount"), 1);
 }
 
 TEST(Pilot, ALongAutoplayedGameReplaysExactly) {

@@ -169,14 +169,14 @@ TEST_F(ProfileStoreTest, IntegersKeepTheirValueAndKindAcrossReopen) {
                            std::numeric_limits<int32_t>::max()};
   {
     ProfileStore store(path_);
-    for (int32_t v : cases) store.SetInt("n" + std::to_string(v), v);
-    for (int32_t v : cases) EXPECT_EQ(store.GetInt("n" + std::to_string(v), 77), v);
+    for (int32_t v : cases) store.setInt("n" + std::to_string(v), v);
+    for (int32_t v : cases) EXPECT_EQ(store.getInt("n" + std::to_string(v), 77), v);
   }
   ProfileStore reopened(path_);
   for (int32_t v : cases) {
     SCOPED_TRACE(v);
     const std::string key = "n" + std::to_string(v);
-    EXPECT_EQ(reopened.GetInt(key, 77), v);
+    EXPECT_EQ(reopened.getInt(key, 77), v);
     // Stored with SQLite's own typing, so the sqlite3 shell shows a plain number.
     std::optional<StoredRow> row = storedRow(path_, key);
     ASSERT_TRUE(row);
@@ -200,13 +200,13 @@ TEST_F(ProfileStoreTest, TextsWorkAsKeysAndValuesAcrossReopen) {
   };
   {
     ProfileStore store(path_);
-    for (const std::string& s : cases) store.SetString(s, s + "|value");
+    for (const std::string& s : cases) store.setString(s, s + "|value");
   }
   ProfileStore reopened(path_);
   for (const std::string& s : cases) {
     SCOPED_TRACE(s);
-    EXPECT_TRUE(reopened.HasKey(s));
-    EXPECT_EQ(reopened.GetString(s, "missing"), s + "|value");
+    EXPECT_TRUE(reopened.hasKey(s));
+    EXPECT_EQ(reopened.getString(s, "missing"), s + "|value");
     std::optional<StoredRow> row = storedRow(path_, s);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->type, "text");
@@ -219,15 +219,15 @@ TEST_F(ProfileStoreTest, TextsWorkAsKeysAndValuesAcrossReopen) {
 
 TEST_F(ProfileStoreTest, MissingKeysReadTheDefaultWithoutLogging) {
   ProfileStore store(path_);
-  EXPECT_FALSE(store.HasKey("coins"));
-  EXPECT_EQ(store.GetInt("coins"), 0);
-  EXPECT_EQ(store.GetInt("coins", 42), 42);
-  EXPECT_EQ(store.GetInt("coins", -5), -5);
-  EXPECT_EQ(store.GetString("name"), "");
-  EXPECT_EQ(store.GetString("name", "Player"), "Player");
+  EXPECT_FALSE(store.hasKey("coins"));
+  EXPECT_EQ(store.getInt("coins"), 0);
+  EXPECT_EQ(store.getInt("coins", 42), 42);
+  EXPECT_EQ(store.getInt("coins", -5), -5);
+  EXPECT_EQ(store.getString("name"), "");
+  EXPECT_EQ(store.getString("name", "Player"), "Player");
   // Reading does not create the key.
-  EXPECT_FALSE(store.HasKey("coins"));
-  EXPECT_FALSE(store.HasKey("name"));
+  EXPECT_FALSE(store.hasKey("coins"));
+  EXPECT_FALSE(store.hasKey("name"));
   EXPECT_EQ(storedRowCount(path_), 0);
   EXPECT_TRUE(takeLog().empty());
 }
@@ -235,33 +235,33 @@ TEST_F(ProfileStoreTest, MissingKeysReadTheDefaultWithoutLogging) {
 TEST_F(ProfileStoreTest, KeysAreCaseSensitive) {
   {
     ProfileStore store(path_);
-    store.SetInt("Coins", 1);
-    store.SetInt("coins", 2);
-    store.SetString("COINS", "three");
+    store.setInt("Coins", 1);
+    store.setInt("coins", 2);
+    store.setString("COINS", "three");
   }
   ProfileStore store(path_);
-  EXPECT_EQ(store.GetInt("Coins"), 1);
-  EXPECT_EQ(store.GetInt("coins"), 2);
-  EXPECT_EQ(store.GetString("COINS"), "three");
-  EXPECT_FALSE(store.HasKey("cOins"));
+  EXPECT_EQ(store.getInt("Coins"), 1);
+  EXPECT_EQ(store.getInt("coins"), 2);
+  EXPECT_EQ(store.getString("COINS"), "three");
+  EXPECT_FALSE(store.hasKey("cOins"));
   EXPECT_EQ(storedRowCount(path_), 3);
 }
 
 TEST_F(ProfileStoreTest, KindMismatchReadsTheDefaultAndLogsTheKey) {
   ProfileStore store(path_);
-  store.SetString("name", "Ana");
-  EXPECT_TRUE(store.HasKey("name"));
-  EXPECT_EQ(store.GetInt("name", 7), 7);
+  store.setString("name", "Ana");
+  EXPECT_TRUE(store.hasKey("name"));
+  EXPECT_EQ(store.getInt("name", 7), 7);
   std::vector<std::string> log = takeLog();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("\"name\""), std::string::npos) << log[0];
-  EXPECT_EQ(store.GetString("name"), "Ana");
+  EXPECT_EQ(store.getString("name"), "Ana");
   EXPECT_TRUE(takeLog().empty());
 
   // A write of the other kind replaces value and kind, in memory and in the file.
-  store.SetInt("name", 3);
-  EXPECT_EQ(store.GetInt("name"), 3);
-  EXPECT_EQ(store.GetString("name", "none"), "none");
+  store.setInt("name", 3);
+  EXPECT_EQ(store.getInt("name"), 3);
+  EXPECT_EQ(store.getString("name", "none"), "none");
   log = takeLog();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("\"name\""), std::string::npos) << log[0];
@@ -276,18 +276,18 @@ TEST_F(ProfileStoreTest, MakesTheFolderAndKeepsTheLastValueAcrossReopen) {
   {
     ProfileStore store(nested);
     EXPECT_EQ(store.path(), nested);
-    store.SetInt("coins", 10);
-    store.SetInt("coins", 25);
-    store.SetString("name", "first");
-    store.SetString("name", "second");
+    store.setInt("coins", 10);
+    store.setInt("coins", 25);
+    store.setString("name", "first");
+    store.setString("name", "second");
   }
   ASSERT_TRUE(fs::is_regular_file(nested));
   EXPECT_EQ(storedRowCount(nested), 2);
   // The file stays in write-ahead-log mode, which other tools opening it see as well.
   EXPECT_EQ(queryOne(nested, "PRAGMA journal_mode"), "wal");
   ProfileStore reopened(nested);
-  EXPECT_EQ(reopened.GetInt("coins"), 25);
-  EXPECT_EQ(reopened.GetString("name"), "second");
+  EXPECT_EQ(reopened.getInt("coins"), 25);
+  EXPECT_EQ(reopened.getString("name"), "second");
   EXPECT_TRUE(takeLog().empty());
 }
 
@@ -312,8 +312,8 @@ TEST_F(ProfileStoreTest, WritesSurviveTheProcessBeingKilled) {
   if (child == 0) {
     // No destructor, no shutdown: the process dies right after the last write returns.
     auto* store = new ProfileStore(path_);
-    for (int i = 0; i < kLevels; ++i) store->SetInt("level" + std::to_string(i), i * 10);
-    store->SetString("name", "Zoë");
+    for (int i = 0; i < kLevels; ++i) store->setInt("level" + std::to_string(i), i * 10);
+    store->setString("name", "Zoë");
     raise(SIGKILL);
     _exit(1);
   }
@@ -323,8 +323,8 @@ TEST_F(ProfileStoreTest, WritesSurviveTheProcessBeingKilled) {
   ASSERT_EQ(WTERMSIG(status), SIGKILL);
 
   ProfileStore store(path_);
-  for (int i = 0; i < kLevels; ++i) EXPECT_EQ(store.GetInt("level" + std::to_string(i), -1), i * 10) << i;
-  EXPECT_EQ(store.GetString("name"), "Zoë");
+  for (int i = 0; i < kLevels; ++i) EXPECT_EQ(store.getInt("level" + std::to_string(i), -1), i * 10) << i;
+  EXPECT_EQ(store.getString("name"), "Zoë");
 }
 
 TEST_F(ProfileStoreTest, UnusableFileIsMovedAsideAndANewProfileStarts) {
@@ -347,7 +347,7 @@ TEST_F(ProfileStoreTest, UnusableFileIsMovedAsideAndANewProfileStarts) {
        [](const std::string& path) {
          {
            ProfileStore store(path);
-           store.SetInt("coins", 100);
+           store.setInt("coins", 100);
          }
          std::string bytes = readFile(path);
          ASSERT_GE(bytes.size(), 8192u);
@@ -359,7 +359,7 @@ TEST_F(ProfileStoreTest, UnusableFileIsMovedAsideAndANewProfileStarts) {
        [](const std::string& path) {
          {
            ProfileStore store(path);
-           store.SetInt("coins", 100);
+           store.setInt("coins", 100);
          }
          std::string bytes = readFile(path);
          ASSERT_EQ(bytes.size(), 8192u);
@@ -382,8 +382,8 @@ TEST_F(ProfileStoreTest, UnusableFileIsMovedAsideAndANewProfileStarts) {
     const std::time_t before = std::time(nullptr);
     {
       ProfileStore store(path_);
-      EXPECT_FALSE(store.HasKey("coins"));
-      store.SetInt("coins", 5);
+      EXPECT_FALSE(store.hasKey("coins"));
+      store.setInt("coins", 5);
     }
     const std::time_t after = std::time(nullptr);
 
@@ -413,7 +413,7 @@ TEST_F(ProfileStoreTest, UnusableFileIsMovedAsideAndANewProfileStarts) {
 
     // The new file at the usual path is a working profile, and opening it again moves nothing.
     ProfileStore reopened(path_);
-    EXPECT_EQ(reopened.GetInt("coins"), 5);
+    EXPECT_EQ(reopened.getInt("coins"), 5);
     EXPECT_EQ(corruptNames(), names);
     EXPECT_TRUE(takeLog().empty());
   }
@@ -423,11 +423,11 @@ TEST_F(ProfileStoreTest, EmptyFileIsAValidNewProfile) {
   writeFile(path_, "");
   {
     ProfileStore store(path_);
-    store.SetInt("coins", 3);
+    store.setInt("coins", 3);
   }
   EXPECT_TRUE(corruptNames().empty());
   EXPECT_TRUE(takeLog().empty());
-  EXPECT_EQ(ProfileStore(path_).GetInt("coins"), 3);
+  EXPECT_EQ(ProfileStore(path_).getInt("coins"), 3);
 }
 
 TEST_F(ProfileStoreTest, WithoutAnyUsableFileValuesLiveInMemory) {
@@ -439,18 +439,18 @@ TEST_F(ProfileStoreTest, WithoutAnyUsableFileValuesLiveInMemory) {
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find(path), std::string::npos) << log[0];
 
-  store.SetInt("coins", 9);
-  store.SetString("name", "Ana");
-  EXPECT_EQ(store.GetInt("coins"), 9);
-  EXPECT_EQ(store.GetString("name"), "Ana");
-  EXPECT_TRUE(store.HasKey("coins"));
+  store.setInt("coins", 9);
+  store.setString("name", "Ana");
+  EXPECT_EQ(store.getInt("coins"), 9);
+  EXPECT_EQ(store.getString("name"), "Ana");
+  EXPECT_TRUE(store.hasKey("coins"));
   // Said once at open; the writes themselves do not flood the log.
   EXPECT_TRUE(takeLog().empty());
 }
 
 TEST_F(ProfileStoreTest, FailedWriteKeepsTheValueAndIsRetriedWithTheNextWrite) {
   ProfileStore store(path_);
-  store.SetInt("coins", 5);
+  store.setInt("coins", 5);
 
   int32_t coinsDuringFault = 0;
   std::string nameDuringFault;
@@ -458,10 +458,10 @@ TEST_F(ProfileStoreTest, FailedWriteKeepsTheValueAndIsRetriedWithTheNextWrite) {
   {
     RefuseFileWrites fault;
     refused = fault.active();
-    store.SetInt("coins", 10);
-    store.SetString("name", "Ana");
-    coinsDuringFault = store.GetInt("coins");
-    nameDuringFault = store.GetString("name");
+    store.setInt("coins", 10);
+    store.setString("name", "Ana");
+    coinsDuringFault = store.getInt("coins");
+    nameDuringFault = store.getString("name");
   }
   ASSERT_TRUE(refused);
   EXPECT_EQ(coinsDuringFault, 10);
@@ -483,7 +483,7 @@ TEST_F(ProfileStoreTest, FailedWriteKeepsTheValueAndIsRetriedWithTheNextWrite) {
   EXPECT_FALSE(storedRow(path_, "name"));
 
   // Once the disk takes writes again, the next write stores everything that was waiting.
-  store.SetInt("level", 2);
+  store.setInt("level", 2);
   EXPECT_TRUE(takeLog().empty());
   const std::pair<const char*, const char*> expected[] = {{"coins", "10"}, {"name", "Ana"}, {"level", "2"}};
   for (const auto& [key, value] : expected) {
@@ -498,7 +498,7 @@ TEST_F(ProfileStoreTest, TheAfterCommitHookRunsOnlyOnceAWriteIsInTheFile) {
   ProfileStore store(path_);
   std::vector<std::string> seenInFile;
   store.setAfterCommit([&] { seenInFile.push_back(queryOne(path_, "SELECT group_concat(key || '=' || value) FROM profile")); });
-  store.SetInt("coins", 5);
+  store.setInt("coins", 5);
   ASSERT_EQ(seenInFile.size(), 1u);
   EXPECT_EQ(seenInFile[0], "coins=5");
 
@@ -506,13 +506,13 @@ TEST_F(ProfileStoreTest, TheAfterCommitHookRunsOnlyOnceAWriteIsInTheFile) {
   {
     RefuseFileWrites fault;
     refused = fault.active();
-    store.SetInt("coins", 6);
+    store.setInt("coins", 6);
   }
   ASSERT_TRUE(refused);
   EXPECT_EQ(seenInFile.size(), 1u) << "a refused write is not copied anywhere";
   takeLog();
   // The next write stores the waiting value too, and only then is the file copied.
-  store.SetString("name", "Ana");
+  store.setString("name", "Ana");
   ASSERT_EQ(seenInFile.size(), 2u);
   EXPECT_EQ(seenInFile[1], "coins=6,name=Ana");
 }
@@ -524,12 +524,12 @@ TEST_F(ProfileStoreTest, ValuesAFailedWriteLeftBehindAreSavedAtClose) {
     {
       RefuseFileWrites fault;
       refused = fault.active();
-      store.SetInt("coins", 10);
+      store.setInt("coins", 10);
     }
   }
   ASSERT_TRUE(refused);
   EXPECT_EQ(takeLog().size(), 1u);
-  EXPECT_EQ(ProfileStore(path_).GetInt("coins"), 10);
+  EXPECT_EQ(ProfileStore(path_).getInt("coins"), 10);
 }
 
 TEST_F(ProfileStoreTest, TwoThreadsWritingAtOnceLoseNothing) {
@@ -538,10 +538,10 @@ TEST_F(ProfileStoreTest, TwoThreadsWritingAtOnceLoseNothing) {
     ProfileStore store(path_);
     auto writer = [&store](const std::string& prefix) {
       for (int i = 0; i < kWrites; ++i) {
-        store.SetInt(prefix + std::to_string(i), i);
-        store.SetString(prefix + "last", std::to_string(i));
+        store.setInt(prefix + std::to_string(i), i);
+        store.setString(prefix + "last", std::to_string(i));
         // Reads in between must see this thread's own latest write.
-        if (store.GetInt(prefix + std::to_string(i), -1) != i) return;
+        if (store.getInt(prefix + std::to_string(i), -1) != i) return;
       }
     };
     std::thread left(writer, "left/");
@@ -552,8 +552,8 @@ TEST_F(ProfileStoreTest, TwoThreadsWritingAtOnceLoseNothing) {
   ProfileStore store(path_);
   for (const char* prefix : {"left/", "right/"}) {
     SCOPED_TRACE(prefix);
-    for (int i = 0; i < kWrites; ++i) ASSERT_EQ(store.GetInt(prefix + std::to_string(i), -1), i) << i;
-    EXPECT_EQ(store.GetString(std::string(prefix) + "last"), std::to_string(kWrites - 1));
+    for (int i = 0; i < kWrites; ++i) ASSERT_EQ(store.getInt(prefix + std::to_string(i), -1), i) << i;
+    EXPECT_EQ(store.getString(std::string(prefix) + "last"), std::to_string(kWrites - 1));
   }
   EXPECT_EQ(storedRowCount(path_), 2 * (kWrites + 1));
   EXPECT_TRUE(takeLog().empty());

@@ -48,12 +48,12 @@ int Animator::find(std::string_view name) const {
 
 bool Animator::hasState(std::string_view name) const { return find(name) >= 0; }
 
-void Animator::Play(std::string_view state) {
+void Animator::play(std::string_view state) {
   const int s = find(state);
   if (s >= 0) enter(s);
 }
 
-void Animator::SetBool(std::string_view name, bool value) {
+void Animator::setBool(std::string_view name, bool value) {
   for (auto& f : flags_)
     if (f.first == name) {
       f.second = value;
@@ -62,17 +62,17 @@ void Animator::SetBool(std::string_view name, bool value) {
   flags_.emplace_back(std::string(name), value);
 }
 
-bool Animator::GetBool(std::string_view name) const {
+bool Animator::getBool(std::string_view name) const {
   for (const auto& f : flags_)
     if (f.first == name) return f.second;
   return false;
 }
 
-void Animator::SetTrigger(std::string_view name) {
+void Animator::setTrigger(std::string_view name) {
   if (!isTriggerSet(name)) triggers_.emplace_back(name);
 }
 
-void Animator::ResetTrigger(std::string_view name) {
+void Animator::resetTrigger(std::string_view name) {
   std::erase_if(triggers_, [&](const std::string& t) { return t == name; });
 }
 
@@ -110,15 +110,15 @@ void Animator::advance(float dt) {
     if (!tr.from.empty() && tr.from != now) continue;
     if (tr.from.empty() && tr.to == now) {
       // Already there: the trigger is used up rather than left to fire later.
-      if (!tr.trigger.empty() && isTriggerSet(tr.trigger)) ResetTrigger(tr.trigger);
+      if (!tr.trigger.empty() && isTriggerSet(tr.trigger)) resetTrigger(tr.trigger);
       continue;
     }
     if (!tr.trigger.empty() && !isTriggerSet(tr.trigger)) continue;
-    if (!tr.flag.empty() && GetBool(tr.flag) != tr.flagValue) continue;
+    if (!tr.flag.empty() && getBool(tr.flag) != tr.flagValue) continue;
     if (tr.atEnd && time_ < states_[static_cast<size_t>(current_)].length) continue;
     const int to = find(tr.to);
     if (to < 0) continue;
-    if (!tr.trigger.empty()) ResetTrigger(tr.trigger);
+    if (!tr.trigger.empty()) resetTrigger(tr.trigger);
     enter(to);
     apply();
     break;

@@ -62,11 +62,11 @@ class Animator : public Component {
   void addTransition(AnimTransition transition);
   void setDefaultState(std::string_view name);
 
-  void Play(std::string_view state);
-  void SetBool(std::string_view name, bool value);
-  bool GetBool(std::string_view name) const;
-  void SetTrigger(std::string_view name);
-  void ResetTrigger(std::string_view name);
+  void play(std::string_view state);
+  void setBool(std::string_view name, bool value);
+  bool getBool(std::string_view name) const;
+  void setTrigger(std::string_view name);
+  void resetTrigger(std::string_view name);
   bool isTriggerSet(std::string_view name) const;
   // The state playing on the base layer now.
   const std::string& currentStateName() const;

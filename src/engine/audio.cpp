@@ -228,22 +228,22 @@ AudioSource::~AudioSource() = default;
 void AudioSource::onAttach() {}
 
 void AudioSource::onSceneCreate() {
-  if (playOnCreate) Play();
+  if (playOnCreate) play();
 }
 
 void AudioSource::onDetach() {
-  Stop();
+  stop();
   scene().engine().audio().forget(*this);
 }
 
 void AudioSource::onActivation(bool active) {
   if (!active)
-    Stop();
+    stop();
   else if (playOnCreate)
-    Play();
+    play();
 }
 
-void AudioSource::Play() {
+void AudioSource::play() {
   if (!clip) return;
   Engine& e = scene().engine();
   if (playing_) e.audio().stop(channel_, *clip);
@@ -260,7 +260,7 @@ void AudioSource::startChannel() {
   channel_ = scene().engine().audio().play(*clip, loop, mute_ ? 0.0f : volume);
 }
 
-void AudioSource::Stop() {
+void AudioSource::stop() {
   scene().engine().audio().forget(*this);
   if (!playing_) return;
   playing_ = false;

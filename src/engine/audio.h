@@ -91,8 +91,8 @@ class AudioSource : public Component {
   float volume = 1.0f;
   bool playOnCreate = false;
 
-  void Play();   // from the start, also when it already plays
-  void Stop();
+  void play();   // from the start, also when it already plays
+  void stop();
   bool isPlaying() const;
   bool mute() const { return mute_; }
   void setMute(bool m);

@@ -28,11 +28,11 @@ void ParticleSystem::onAttach() {
 }
 
 void ParticleSystem::onSceneCreate() {
-  if (settings.playOnCreate) Play();
+  if (settings.playOnCreate) play();
 }
 
 void ParticleSystem::onActivation(bool active) {
-  if (active && settings.playOnCreate) Play();
+  if (active && settings.playOnCreate) play();
   if (!active) {
     // An inactive effect shows nothing; it starts clean when activated again.
     particles_.clear();
@@ -41,14 +41,14 @@ void ParticleSystem::onActivation(bool active) {
   }
 }
 
-void ParticleSystem::Play() {
+void ParticleSystem::play() {
   emitting_ = true;
   emitClock_ = 0;
   carry_ = 0;
   for (int i = 0; i < settings.burst; ++i) emitOne();
 }
 
-void ParticleSystem::Stop() { emitting_ = false; }
+void ParticleSystem::stop() { emitting_ = false; }
 
 void ParticleSystem::emitOne() {
   if (static_cast<int>(particles_.size()) >= settings.maxParticles) return;

@@ -71,8 +71,8 @@ class ParticleSystem : public Component {
 
   ParticleSettings settings;
 
-  void Play();
-  void Stop();  // stops emitting; particles in flight live out their life
+  void play();
+  void stop();  // stops emitting; particles in flight live out their life
   bool isEmitting() const { return emitting_; }
   bool isPlaying() const { return emitting_ || alive_ > 0; }
   int aliveCount() const { return alive_; }

@@ -298,12 +298,12 @@ void ProfileStore::setAfterCommit(std::function<void()> hook) {
   afterCommit_ = std::move(hook);
 }
 
-bool ProfileStore::HasKey(const std::string& key) const {
+bool ProfileStore::hasKey(const std::string& key) const {
   std::lock_guard<std::mutex> lock(mutex_);
   return values_.count(key) != 0;
 }
 
-int32_t ProfileStore::GetInt(const std::string& key, int32_t defaultValue) const {
+int32_t ProfileStore::getInt(const std::string& key, int32_t defaultValue) const {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = values_.find(key);
@@ -315,9 +315,9 @@ int32_t ProfileStore::GetInt(const std::string& key, int32_t defaultValue) const
   return defaultValue;
 }
 
-void ProfileStore::SetInt(const std::string& key, int32_t value) { set(key, value); }
+void ProfileStore::setInt(const std::string& key, int32_t value) { set(key, value); }
 
-std::string ProfileStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string ProfileStore::getString(const std::string& key, const std::string& defaultValue) const {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = values_.find(key);
@@ -328,7 +328,7 @@ std::string ProfileStore::GetString(const std::string& key, const std::string& d
   return defaultValue;
 }
 
-void ProfileStore::SetString(const std::string& key, const std::string& value) { set(key, value); }
+void ProfileStore::setString(const std::string& key, const std::string& value) { set(key, value); }
 
 std::string ProfileStore::DefaultPath() {
   char* folder = SDL_GetPrefPath("Tandleberry", "Tandleberry");

@@ -31,15 +31,15 @@ class ProfileStore {
   ProfileStore& operator=(const ProfileStore&) = delete;
 
   // True when the key holds a value of either kind.
-  bool HasKey(const std::string& key) const;
+  bool hasKey(const std::string& key) const;
   // The key's integer; defaultValue when the key is missing or holds a text (the latter is logged).
-  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) const;
+  int32_t getInt(const std::string& key, int32_t defaultValue = 0) const;
   // Stores an integer, replacing whatever the key held.
-  void SetInt(const std::string& key, int32_t value);
+  void setInt(const std::string& key, int32_t value);
   // The key's text; defaultValue when the key is missing or holds an integer (the latter is logged).
-  std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+  std::string getString(const std::string& key, const std::string& defaultValue = "") const;
   // Stores a text, replacing whatever the key held.
-  void SetString(const std::string& key, const std::string& value);
+  void setString(const std::string& key, const std::string& value);
 
   const std::string& path() const { return path_; }
 

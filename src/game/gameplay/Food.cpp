@@ -57,7 +57,7 @@ void Food::onTriggerEnter(engine::GameObject& other) {
   const bool epic = !rare && foodSp && foodSp->GetMRareInst();
   const bool legendary = !rare && !epic && foodSp && foodSp->GetURareInst();
   if (rare || epic || legendary) {
-    if (AudioM && AudioM->chewing2) AudioM->chewing2->Play();
+    if (AudioM && AudioM->chewing2) AudioM->chewing2->play();
   } else if (AudioM) {
     AudioM->PlayChewing();
   }

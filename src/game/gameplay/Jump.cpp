@@ -26,7 +26,7 @@ void Jump::Up() {
 void Jump::stopRunDust() {
   if (!pl) return;
   if (engine::ParticleSystem* d = pl->runDust(); d && d->isEmitting()) {
-    d->Stop();
+    d->stop();
     pl->playerP->setActive(false);
   }
 }
@@ -45,7 +45,7 @@ void Jump::onFrame() {
   }
   if (jumpTimer > clock) {
     Jumps();
-    if (AudioM && AudioM->jumpVoice) AudioM->jumpVoice->Play();
+    if (AudioM && AudioM->jumpVoice) AudioM->jumpVoice->play();
   }
   if (falling) stopRunDust();
   ModifyPhysics();
@@ -53,20 +53,20 @@ void Jump::onFrame() {
 
   if (onGround) {
     falling = false;
-    if (anim) anim->SetBool("isJumping", false);
+    if (anim) anim->setBool("isJumping", false);
     if (rb) rb->setGravityScale(1);
   } else {
-    if (anim) anim->SetBool("isJumping", true);
+    if (anim) anim->setBool("isJumping", true);
     if (rb) rb->setGravityScale(falling ? 2.5f : 2.0f);
     stopRunDust();
   }
-  if (onGround && anim && anim->currentStateName() == "TakeOf") anim->Play("Jump");
+  if (onGround && anim && anim->currentStateName() == "TakeOf") anim->play("Jump");
   if (falling && rb && rb->velocity().y <= -6.0f) {
-    if (anim) anim->Play("Land");
+    if (anim) anim->play("Land");
     if (AudioM) AudioM->PlayLanding();
   }
   if (!wasGrounded && onGround) {
-    if (anim) anim->SetBool("isJumping", false);
+    if (anim) anim->setBool("isJumping", false);
     falling = false;
   }
 }
@@ -78,7 +78,7 @@ void Jump::Jumps() {
     engine::GameObject& puff = instantiate(*dust, {probe.x, characterY, 0});
     destroy(puff, 1.0f);
   }
-  if (anim) anim->SetTrigger("takeOf");
+  if (anim) anim->setTrigger("takeOf");
   isJumping = true;
   if (rb) {
     rb->setVelocity({rb->velocity().x, 0});
@@ -95,7 +95,7 @@ void Jump::ModifyPhysics() {
     falling = true;
     isJumping = false;
   } else if (vy == 0) {
-    if (anim) anim->SetBool("isJumping", false);
+    if (anim) anim->setBool("isJumping", false);
   }
 }
 

@@ -39,7 +39,7 @@ void Load::onCreate() {
 }
 
 void Load::PlayerSkin() {
-  const std::string chosen = profile().GetString("CharacterSelected");
+  const std::string chosen = profile().getString("CharacterSelected");
   const struct {
     const char* value;
     engine::Sprite* idle;
@@ -52,7 +52,7 @@ void Load::PlayerSkin() {
   for (const auto& row : rows) {
     if (chosen != row.value) continue;
     const bool galactic = chosen == "galactic";
-    if (galactic && pow && pow->ps) pow->ps->Play();
+    if (galactic && pow && pow->ps) pow->ps->play();
     if (player) {
       player->idle = *row.idle;
       player->run = *row.run;
@@ -70,7 +70,7 @@ void Load::PlayerSkin() {
 }
 
 void Load::EnemySkin() {
-  const std::string chosen = profile().GetString("EnemySelected");
+  const std::string chosen = profile().getString("EnemySelected");
   const struct {
     const char* value;
     engine::Sprite* idle;
@@ -92,7 +92,7 @@ void Load::EnemySkin() {
 }
 
 void Load::Backpack() {
-  const std::string chosen = profile().GetString("BackpackSelected");
+  const std::string chosen = profile().getString("BackpackSelected");
   const struct {
     const char* value;
     engine::Sprite* idle;

@@ -19,7 +19,7 @@ engine::ParticleSystem* Player::runDust() const {
 
 void Player::stopRunDust() {
   if (engine::ParticleSystem* dust = runDust(); dust && dust->isEmitting()) {
-    dust->Stop();
+    dust->stop();
     playerP->setActive(false);
   }
 }
@@ -27,7 +27,7 @@ void Player::stopRunDust() {
 void Player::onStart() {
   anim = gameObject().getComponent<engine::Animator>();
   rb = gameObject().getComponent<engine::Body>();
-  if (engine::ParticleSystem* dust = runDust()) dust->Stop();
+  if (engine::ParticleSystem* dust = runDust()) dust->stop();
   if (playerP) playerP->setActive(false);
   if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
 }
@@ -41,7 +41,7 @@ void Player::onFrame() {
     StopMoving();
     if (spr) spr->sprite = idle;
     stopRunDust();
-    if (anim) anim->SetBool("isRunning", false);
+    if (anim) anim->setBool("isRunning", false);
     return;
   }
   if (damageR) damageR->setActive(false);
@@ -49,7 +49,7 @@ void Player::onFrame() {
   if (inGameBackPack)
     if (auto* r = inGameBackPack->getComponent<engine::SpriteRenderer>()) r->sprite = BackPackRun;
   if (spr) spr->sprite = run;
-  if (anim) anim->SetBool("isRunning", true);
+  if (anim) anim->setBool("isRunning", true);
   if (moveLeft)
     MoveL();
   else
@@ -94,9 +94,9 @@ void Player::runOneFrame(bool left) {
     // The dust starts only on the ground; once it runs, the jump stops it in the air.
     if (jump && jump->onGround) {
       playerP->setActive(true);
-      dust->Play();
+      dust->play();
     } else {
-      dust->Stop();
+      dust->stop();
       playerP->setActive(false);
     }
   }
@@ -111,8 +111,8 @@ void Player::StopMoving() {
 void Player::onTriggerEnter(engine::GameObject& other) {
   if (other.tag() == "rotten") startRoutine(Blink(5, 0.15f, 0.2f));
   if (other.tag() == "End" && AudioM) {
-    if (AudioM->attack) AudioM->attack->Stop();
-    if (AudioM->heal) AudioM->heal->Stop();
+    if (AudioM->attack) AudioM->attack->stop();
+    if (AudioM->heal) AudioM->heal->stop();
     AudioM->PlayNmeHit();
   }
 }
@@ -122,7 +122,7 @@ engine::Routine Player::Blink(int nTimes, float timeOn, float timeOff) {
     PoisonedB = true;
     if (Poisoned) {
       Poisoned->setActive(true);
-      if (auto* p = Poisoned->getComponent<engine::ParticleSystem>()) p->Play();
+      if (auto* p = Poisoned->getComponent<engine::ParticleSystem>()) p->play();
     }
     co_await wait(timeOn);
     PoisonedB = false;

@@ -15,7 +15,7 @@ namespace {
 constexpr float kGoStepSeconds = 0.1f;
 
 void play(const engine::Ref<engine::AudioSource>& source) {
-  if (source) source->Play();
+  if (source) source->play();
 }
 }  // namespace
 
@@ -25,7 +25,7 @@ void CountDown::onCreate() {
 }
 
 void CountDown::onStart() {
-  if (profile().GetInt("ShowCountDown") == 1) {
+  if (profile().getInt("ShowCountDown") == 1) {
     done = false;
     if (panel) panel->setActive(true);
     engine().time().timeScale = 0;
@@ -56,7 +56,7 @@ void CountDown::startSounds() {
 
 void CountDown::beginPlay() {
   startSounds();
-  profile().SetInt("ShowCountDown", 0);
+  profile().setInt("ShowCountDown", 0);
   if (panel) panel->setActive(false);
   engine().time().timeScale = 1;
   done = true;

@@ -35,12 +35,12 @@ void DecreaseChance::Infected() {
     setShown(sks1, false);
     setShown(sk1, true);
     if (pois1) pois1->setActive(true);
-    if (anim) anim->Play("mark");
+    if (anim) anim->play("mark");
   } else if (before == 1) {
     setShown(sks2, false);
     setShown(sk2, true);
     if (pois2) pois2->setActive(true);
-    if (anim2) anim2->Play("mark");
+    if (anim2) anim2->play("mark");
     if (AudioM) AudioM->PlayNmeHit();
     if (gMenu) gMenu->GameOver();
   }

@@ -46,15 +46,15 @@ void GOMenu::GameOver() {
   startRoutine(Wait());
 
   auto& store = profile();
-  store.SetInt("ShowGoAd", store.GetInt("ShowGoAd") + 1);
-  if (store.GetInt("ShowGoAd") > kGameOversPerInterstitial) {
-    store.SetInt("ShowGoAd", 0);
+  store.setInt("ShowGoAd", store.getInt("ShowGoAd") + 1);
+  if (store.getInt("ShowGoAd") > kGameOversPerInterstitial) {
+    store.setInt("ShowGoAd", 0);
     // The advertising controller's ShowInterstitialAd is called here once it exists.
   }
 
   // The rate-us prompt is looked up here, by its type, once it exists.
-  if (store.GetString("rated") != "true" && store.GetInt("rateUs") >= kGameOversBeforeRateUs) {
-    store.SetInt("rateUs", 0);
+  if (store.getString("rated") != "true" && store.getInt("rateUs") >= kGameOversBeforeRateUs) {
+    store.setInt("rateUs", 0);
     // The rate-us prompt's ShowRateUs is called here once it exists.
   }
 }
@@ -68,14 +68,14 @@ void GOMenu::saveHighScore(int value) {
   if (SD)
     SD->SaveHighScore(value);
   else
-    profile().SetInt("HighScore", value);
+    profile().setInt("HighScore", value);
 }
 
 void GOMenu::saveTimer(const std::string& value) {
   if (SD)
     SD->SaveTimer(value);
   else
-    profile().SetString("Timer", value);
+    profile().setString("Timer", value);
 }
 
 void GOMenu::Game_Over() {
@@ -91,13 +91,13 @@ void GOMenu::Game_Over() {
 
   // Coins earned equal the score; gems earned equal the legendary fruits collected.
   setText(Coins, points);
-  store.SetInt("Coins", (store.HasKey("Coins") ? store.GetInt("Coins") : 0) + points);
-  int gems = store.HasKey("Gems") ? store.GetInt("Gems") : 0;
+  store.setInt("Coins", (store.hasKey("Coins") ? store.getInt("Coins") : 0) + points);
+  int gems = store.hasKey("Gems") ? store.getInt("Gems") : 0;
   if (asURare >= 1) {
     setText(Gems, asURare);
     gems += asURare;
   }
-  store.SetInt("Gems", gems);
+  store.setInt("Gems", gems);
 
   if (timer) {
     timer->SetTActive(false);
@@ -105,11 +105,11 @@ void GOMenu::Game_Over() {
   }
 
   // The panel shows the best score from before this game.
-  if (store.HasKey("HighScore"))
-    setText(hScoreText, store.GetInt("HighScore"));
+  if (store.hasKey("HighScore"))
+    setText(hScoreText, store.getInt("HighScore"));
   else
     saveHighScore(0);
-  if (points > store.GetInt("HighScore")) {
+  if (points > store.getInt("HighScore")) {
     saveHighScore(points);
     if (timer) saveTimer(timer->getResult());
   }
@@ -120,12 +120,12 @@ void GOMenu::Game_Over() {
 void GOMenu::PlayAgain() {
   engine().loadScene(1);
   engine().time().timeScale = 1;
-  profile().SetInt("rateUs", profile().GetInt("rateUs") + 1);
+  profile().setInt("rateUs", profile().getInt("rateUs") + 1);
 }
 
 void GOMenu::BackToMainMenu() {
   engine().loadScene(0);
-  profile().SetInt("rateUs", profile().GetInt("rateUs") + 1);
+  profile().setInt("rateUs", profile().getInt("rateUs") + 1);
 }
 
 }  // namespace tandleberry

@@ -33,8 +33,8 @@ void Power::onStart() {
   if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
   if (auto* a = gameObject().getComponentInParent<engine::Animator>()) anim = a;
   if (anim) anim->setEnabled(false);
-  applyBought(powerButton, profile().GetString("PowerBought"), profile().HasKey("PowerBought"));
-  applyBought(potionButton, profile().GetString("PotionBought"), profile().HasKey("PotionBought"));
+  applyBought(powerButton, profile().getString("PowerBought"), profile().hasKey("PowerBought"));
+  applyBought(potionButton, profile().getString("PotionBought"), profile().hasKey("PotionBought"));
   healingEffects(false);
 }
 
@@ -42,23 +42,23 @@ void Power::healingEffects(bool on) {
   for (const auto* effect : {&p1, &p2, &sk1, &sk11}) {
     if (!*effect) continue;
     if (on)
-      (*effect)->Play();
+      (*effect)->play();
     else
-      (*effect)->Stop();
+      (*effect)->stop();
   }
 }
 
 void Power::startPower() {
-  decr = profile().GetInt("PowerCount");
+  decr = profile().getInt("PowerCount");
   if (decr >= 1) {
     if (anim) anim->setEnabled(true);
-    if (ps) ps->Play();
-    if (anim) anim->Play("startPower1");
+    if (ps) ps->play();
+    if (anim) anim->play("startPower1");
     started = true;
     if (AudioM) AudioM->PlayPower();
     decr -= 1;
-    profile().SetInt("PowerCount", decr);
-    if (decr == 0) profile().SetString("PowerBought", "notBought");
+    profile().setInt("PowerCount", decr);
+    if (decr == 0) profile().setString("PowerBought", "notBought");
   }
   makeUnusable(powerButton);
 }
@@ -67,9 +67,9 @@ void Power::onFrame() {
   if (!started) return;
   timer += time().deltaTime;
   if (static_cast<int>(timer) == kPowerSeconds) {
-    if (anim) anim->Play("endPower1");
+    if (anim) anim->play("endPower1");
     // The galactic character shows the power's effect for the whole game.
-    if (ps && profile().GetString("CharacterSelected") != "galactic") ps->Stop();
+    if (ps && profile().getString("CharacterSelected") != "galactic") ps->stop();
     started = false;
     timer = 0;
   }
@@ -78,14 +78,14 @@ void Power::onFrame() {
 void Power::startPotion() {
   // With no chance lost there is nothing to win back: the potion stays for later.
   if (!decreaseC || decreaseC->chances > 1) return;
-  decrP = profile().GetInt("PotionCount");
+  decrP = profile().getInt("PotionCount");
   if (decrP >= 1) {
     if (AudioM) AudioM->PlayHeal();
     decrP -= 1;
     decreaseC->chances += 1;
     startRoutine(WaitAnim());
-    profile().SetInt("PotionCount", decrP);
-    if (decrP == 0) profile().SetString("PotionBought", "notBought");
+    profile().setInt("PotionCount", decrP);
+    if (decrP == 0) profile().setString("PotionBought", "notBought");
   }
   makeUnusable(potionButton);
 }
@@ -96,14 +96,14 @@ engine::Routine Power::WaitAnim() {
   if (playerH) playerH->setActive(true);
   if (topH) topH->setActive(true);
   if (decreaseC && decreaseC->pois1)
-    if (auto* poison = decreaseC->pois1->getComponent<engine::ParticleSystem>()) poison->Stop();
+    if (auto* poison = decreaseC->pois1->getComponent<engine::ParticleSystem>()) poison->stop();
   co_await wait(1.5f);
   healingEffects(false);
   startRoutine(WaitAnim2());
 }
 
 engine::Routine Power::WaitAnim2() {
-  if (decreaseC && decreaseC->anim) decreaseC->anim->Play("ScaleDown");
+  if (decreaseC && decreaseC->anim) decreaseC->anim->play("ScaleDown");
   if (playerH) playerH->setActive(false);
   if (topH) topH->setActive(false);
   co_await wait(0.19f);

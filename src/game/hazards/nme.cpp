@@ -32,12 +32,12 @@ void nme::onStart() {
   if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
   if (engine::GameObject* o = findWithTag("load")) load = o->getComponent<Load>();
 
-  if (playerP) playerP->Stop();
+  if (playerP) playerP->stop();
   gameObject().setLocalEulerAngles(kFacingRight);
-  if (anim) anim->SetTrigger("takeOf");
+  if (anim) anim->setTrigger("takeOf");
   show(idle);
   // While the countdown runs it starts the voice itself when play begins.
-  if (profile().GetInt("ShowCountDown") == 0 && AudioM) {
+  if (profile().getInt("ShowCountDown") == 0 && AudioM) {
     if (laughs())
       AudioM->PlayGoblin();
     else
@@ -50,17 +50,17 @@ void nme::onFrame() {
   const engine::Vec3 feet = feetPos ? feetPos->position() : gameObject().position();
   isGrounded = scene().physics().overlapCircle(feet.xy(), checkRadius, whatIsGround);
 
-  if (!wasOnGround && isGrounded && anim) anim->SetBool("isLanding", true);
+  if (!wasOnGround && isGrounded && anim) anim->setBool("isLanding", true);
   if (isGrounded && anim && anim->currentStateName() == "Run") {
     show(run);
-    anim->SetBool("isLanding", false);
+    anim->setBool("isLanding", false);
   }
   if (!isGrounded) {
-    if (anim) anim->SetTrigger("takeOf");
+    if (anim) anim->setTrigger("takeOf");
     wasFalling = true;
-    if (playerP) playerP->Stop();
+    if (playerP) playerP->stop();
   } else if (wasFalling) {
-    if (anim) anim->SetBool("isLanding", true);
+    if (anim) anim->setBool("isLanding", true);
     if (AudioM) AudioM->PlayLanding();
     show(idle);
     wasFalling = false;
@@ -117,7 +117,7 @@ void nme::DestroyNme() {
   if (AudioM) {
     // Stops the source itself, whichever enemy started it.
     const engine::Ref<engine::AudioSource>& voice = laughs() ? AudioM->goblinLaugh : AudioM->growl;
-    if (voice) voice->Stop();
+    if (voice) voice->stop();
     AudioM->EnemyDeath();
   }
   if (Obj) destroy(*Obj);

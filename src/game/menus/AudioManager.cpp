@@ -7,10 +7,10 @@ namespace tandleberry {
 
 namespace {
 void play(const engine::Ref<engine::AudioSource>& source) {
-  if (source) source->Play();
+  if (source) source->play();
 }
 void stop(const engine::Ref<engine::AudioSource>& source) {
-  if (source) source->Stop();
+  if (source) source->stop();
 }
 }  // namespace
 
@@ -35,7 +35,7 @@ void AudioManager::onStart() {
     if (auto* source = o->getComponent<engine::AudioSource>()) MainMenuM = source;
   stop(buttons);
 
-  if (profile().GetString("Sound") == "Muted") {
+  if (profile().getString("Sound") == "Muted") {
     Mute();
     showIcons(false);
   } else {
@@ -83,12 +83,12 @@ void AudioManager::saveSound(const std::string& value) {
   if (SD)
     SD->SaveConfig(value);
   else
-    profile().SetString("Sound", value);
+    profile().setString("Sound", value);
 }
 
 void AudioManager::Music() {
-  if (!profile().HasKey("Sound")) saveSound("UnMuted");
-  const std::string sound = profile().GetString("Sound");
+  if (!profile().hasKey("Sound")) saveSound("UnMuted");
+  const std::string sound = profile().getString("Sound");
   if (sound == "Muted") {
     saveSound("UnMuted");
     UnMute();

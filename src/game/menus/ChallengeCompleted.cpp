@@ -32,7 +32,7 @@ std::string challengeText(const std::string& reto, const std::string& lang) {
 }  // namespace
 
 void ChallengeCompleted::onStart() {
-  lang = profile().GetString("_language");
+  lang = profile().getString("_language");
   showPanels(false);
 }
 
@@ -48,7 +48,7 @@ void ChallengeCompleted::showPanels(bool shown) {
 }
 
 void ChallengeCompleted::ShowPanel(const std::string& reto) {
-  if (profile().GetString(reto) == "done") return;
+  if (profile().getString(reto) == "done") return;
   // A key outside the eight leaves the popup's text as it was.
   if (rText) {
     if (std::string text = challengeText(reto, lang); !text.empty()) rText->text = std::move(text);
@@ -56,7 +56,7 @@ void ChallengeCompleted::ShowPanel(const std::string& reto) {
   showDetails(false);
   showPanels(true);
   startRoutine(Show3());
-  profile().SetString(reto, "done");
+  profile().setString(reto, "done");
 }
 
 engine::Routine ChallengeCompleted::Show3() {
@@ -69,11 +69,11 @@ engine::Routine ChallengeCompleted::Show2() {
   startRoutine(Show());
   co_await wait(3.0f);
   showDetails(false);
-  if (anim) anim->Play("invokeEnd");
+  if (anim) anim->play("invokeEnd");
 }
 
 engine::Routine ChallengeCompleted::Show() {
-  if (anim) anim->Play("invoke2");
+  if (anim) anim->play("invoke2");
   co_await wait(0.3f);
   showDetails(true);
 }

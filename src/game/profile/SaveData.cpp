@@ -4,10 +4,10 @@
 
 namespace tandleberry {
 
-void SaveData::SaveConfig(const std::string& config) { profile().SetString("Sound", config); }
+void SaveData::SaveConfig(const std::string& config) { profile().setString("Sound", config); }
 
-void SaveData::SaveHighScore(int score) { profile().SetInt("HighScore", score); }
+void SaveData::SaveHighScore(int score) { profile().setInt("HighScore", score); }
 
-void SaveData::SaveTimer(const std::string& timer) { profile().SetString("Timer", timer); }
+void SaveData::SaveTimer(const std::string& timer) { profile().setString("Timer", timer); }
 
 }  // namespace tandleberry
