@@ -3,6 +3,7 @@
 
 #include <SDL_scancode.h>
 
+#include <array>
 #include <string>
 
 #include "engine/animator.h"
@@ -100,12 +101,10 @@ AnimState shrinkAway(const std::string& name, float length, Ref<GameObject> targ
                 {AnimProperty::ScaleY, {{0, 1.0f}, {length, 0.0f}}, target}});
 }
 
-}  // namespace
 
-void buildPlayInterface(Scene& scene, Built& b) {
+// Movement and jump: large enough for thumbs, in the calm strip below the field.
+void buildControls(Scene& scene, Built& b) {
   Engine& engine = scene.engine();
-
-  // ---- Movement and jump: large enough for thumbs, in the calm strip below the field.
   auto& left = build::button(scene, "MoveLeft", nullptr, build::kBottomLeft, {135, 100}, {175, 175}, sprite("ui_btn_left", {200, 200}));
   auto& right = build::button(scene, "MoveRight", nullptr, build::kBottomLeft, {335, 100}, {175, 175}, sprite("ui_btn_right", {200, 200}));
   auto& jumpButton = build::button(scene, "Jump", nullptr, build::kBottomRight, {-140, 105}, {185, 185}, sprite("ui_btn_jump", {220, 220}));
@@ -127,13 +126,17 @@ void buildPlayInterface(Scene& scene, Built& b) {
   engine.bindKey(SDL_SCANCODE_SPACE, "Jump");
   engine.bindKey(SDL_SCANCODE_UP, "Jump");
   engine.bindKey(SDL_SCANCODE_W, "Jump");
+}
 
-  // ---- Score, top left.
+// Score, top left.
+void buildScore(Scene& scene) {
   build::image(scene, "ScoreBadge", nullptr, build::kTopLeft, {185, -62}, {300, 103}, sprite("ui_score_badge", {320, 110}));
   Text& scoreText = boardText(build::text(scene, "ScoreText", nullptr, build::kTopLeft, {185, -60}, {240, 90}, "0", 60, kLight), kInk);
   scene.findWithTag("Score")->getComponent<Scoree>()->scoreText = &scoreText;
+}
 
-  // ---- Chances: two leaves while held, a rotten mark for each one lost.
+// Chances: two leaves while held, a rotten mark for each one lost.
+DecreaseChance& buildChances(Scene& scene) {
   GameObject& chances = scene.createObject("Chances");
   chances.setTag("deC");
   auto& dc = chances.addComponent<DecreaseChance>();
@@ -159,18 +162,25 @@ void buildPlayInterface(Scene& scene, Built& b) {
       dc.anim2 = &markAnim;
     }
   }
+  return dc;
+}
 
-  // ---- Backpack room for the three rarer tiers, top centre.
+// Backpack room for the three rarer tiers, top centre.
+std::array<Text*, 3> buildBackpackRoom(Scene& scene) {
   const char* tierIcons[] = {"ui_tier_rare", "ui_tier_epic", "ui_tier_legendary"};
-  Text* roomTexts[3] = {};
+  std::array<Text*, 3> roomTexts{};
   for (int i = 0; i < 3; ++i) {
     const float x = -230.0f + 230.0f * static_cast<float>(i);
     build::image(scene, std::string("RoomIcon") + std::to_string(i + 1), nullptr, build::kTop, {x - 40, -60}, {72, 72},
                  sprite(tierIcons[i], {80, 80}));
     roomTexts[i] = &build::text(scene, "fTxt" + std::to_string(i + 1), nullptr, build::kTop, {x + 38, -60}, {100, 72}, "0", 48, kLight);
   }
+  return roomTexts;
+}
 
-  // ---- The loadout and the backpack's room.
+// The loadout and the backpack's room.
+Load& buildLoadout(Scene& scene, Built& b, const std::array<Text*, 3>& roomTexts) {
+  Player* hero = b.hero;
   GameObject& limits = scene.createObject("BackPackLimits");
   limits.addComponent<BackPackLimits>();
   GameObject& loadObject = scene.createObject("Load");
@@ -212,8 +222,12 @@ void buildPlayInterface(Scene& scene, Built& b) {
   load.ground2 = b.ground2;
   load.DeadAnim1 = b.deadAnim1;
   load.DeadAnim2 = b.deadAnim2;
+  return load;
+}
 
-  // ---- Spells, top right: the power sweeps a strike band down the whole field in under 3 s.
+// Spells, top right: the power sweeps a strike band down the whole field in under 3 s.
+void buildSpells(Scene& scene, Built& b, Load& load, DecreaseChance& dc) {
+  Engine& engine = scene.engine();
   GameObject& spells = scene.createObject("Power");
   auto& power = spells.addComponent<Power>();
   load.pow = &power;
@@ -264,17 +278,17 @@ void buildPlayInterface(Scene& scene, Built& b) {
   topLight.raycastTarget = false;
   topLight.gameObject().setActive(false);
   power.topH = &topLight.gameObject();
+}
 
-  // ---- Music toggle, top right corner.
-  AudioManager* audio = b.audio;
-  addMusicToggle(scene, *audio);
-
-  // ---- Clock.
+// Clock.
+void buildClock(Scene& scene) {
   GameObject& clock = scene.createObject("Timer");
   clock.setTag("Timer");
   clock.addComponent<myTimer>();
+}
 
-  // ---- Countdown.
+// Countdown.
+void buildCountdown(Scene& scene) {
   GameObject& panel = build::ui(scene, "CountDownPanel", nullptr, build::kCentre, {0, 40}, {420, 420}, 10);
   panel.addComponent<Image>(sprite("ui_countdown_bg", {420, 420})).raycastTarget = false;
   Text& shadow = build::text(scene, "CountDownShadow", &panel, build::kCentre, {8, -8}, {420, 300}, "6", 190, Color{0, 0, 0, 0.45f}, 10);
@@ -286,8 +300,10 @@ void buildPlayInterface(Scene& scene, Built& b) {
   cd.txt1 = &number;
   cd.txt2 = &shadow;
   cd.panel = &panel;
+}
 
-  // ---- Challenge popup.
+// Challenge popup.
+void buildChallengePopup(Scene& scene) {
   GameObject& strip = build::ui(scene, "ChallengeStrip", nullptr, build::kTop, {0, -300}, {1920, 250}, 20);
   auto& stripImage = strip.addComponent<Image>();
   stripImage.color = Color{0, 0, 0, 0.35f};
@@ -310,8 +326,11 @@ void buildPlayInterface(Scene& scene, Built& b) {
   popupAnim.addState(popIn("invoke2"));
   popupAnim.addState(shrinkAway("invokeEnd", 0.4f));
   popup.anim = &popupAnim;
+}
 
-  // ---- Results panel.
+// Results panel.
+void buildResults(Scene& scene, Built& b) {
+  Engine& engine = scene.engine();
   GameObject& results = scene.createObject("GoMenuPanel");
   results.setTag("GoMenuPanel");
   auto& go = results.addComponent<GOMenu>();
@@ -358,6 +377,22 @@ void buildPlayInterface(Scene& scene, Built& b) {
   menu.onClick.push_back([controller] { controller->BackToMainMenu(); });
   engine.bindKey(SDL_SCANCODE_RETURN, "PlayAgain");
   engine.bindKey(SDL_SCANCODE_ESCAPE, "MainMenu");
+}
+
+}  // namespace
+
+void buildPlayInterface(Scene& scene, Built& b) {
+  buildControls(scene, b);
+  buildScore(scene);
+  DecreaseChance& chances = buildChances(scene);
+  Load& load = buildLoadout(scene, b, buildBackpackRoom(scene));
+  buildSpells(scene, b, load, chances);
+  // Music toggle, top right corner.
+  addMusicToggle(scene, *b.audio);
+  buildClock(scene);
+  buildCountdown(scene);
+  buildChallengePopup(scene);
+  buildResults(scene, b);
 }
 
 }  // namespace tandleberry
