@@ -350,3 +350,45 @@ TEST(Loadout, TheGalacticCharacterHasItsOwnDustDeathAndGlow) {
     EXPECT_EQ(load.pow->ps->isEmitting(), galactic) << look;
   }
 }
+
+TEST(StandingZones, AFruitEatenInTheAirIsReplacedOnlyOnceTheCharacterStandsInItsZone) {
+  // The spawner reads the character's zone when it places the next fruit. A fall that has just met
+  // a platform leaves the body above it or sunk into it for a frame or two, where its height is no
+  // zone: the fruit must wait until the body stands, so it never lands on the character's platform.
+  PlayFixture play;
+  auto& hero = play.tagged("Player");
+  auto& spawner = play.get<FoodSpawn>("FoodSpawn");
+  int landings = 0;
+  for (int n = 1; n <= 10; ++n) {
+    const auto& p = layout::kPlatforms[static_cast<size_t>(n - 1)];
+    for (float drop : {0.6f, 1.2f, 2.0f}) {
+      for (float x : {p.left + 0.3f, 0.5f * (p.left + p.right), p.right - 0.3f}) {
+        const float start = p.top + 0.315f + drop;
+        // Only falls that meet no other platform on the way down.
+        bool clear = true;
+        for (const auto& m : layout::kPlatforms)
+          if (m.top > p.top + 0.01f && m.top < start && x + 0.22f > m.left && x - 0.22f < m.right) clear = false;
+        if (!clear) continue;
+        ++landings;
+        hero.setPosition({x, start, 0});
+        hero.getComponent<engine::Body>()->setVelocity({0, 0});
+        play.clearEnemies();
+        play.frames(1);
+        // Eaten in the air, as a jump through a fruit does.
+        Food* old = spawner.eaten.get();
+        ASSERT_NE(old, nullptr);
+        old->onTriggerEnter(hero);
+        int frames = 0;
+        while (spawner.eaten.get() == old && frames++ < 180) {
+          play.clearEnemies();
+          play.frames(1);
+        }
+        ASSERT_NE(spawner.eaten.get(), old) << "no fruit came after landing on platform " << n;
+        const engine::Vec3 at = hero.position();
+        EXPECT_EQ(FoodSpawn::standingZone(at.x, at.y), n) << "platform " << n << ", fall " << drop << " at x " << x << ", y " << at.y;
+        EXPECT_FALSE(FoodSpawn::ruledOut(n, spawner.eaten->platform)) << "platform " << n << ": fruit on " << spawner.eaten->platform;
+      }
+    }
+  }
+  EXPECT_GT(landings, 40);
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/log.h"
+#include "engine/physics.h"
 #include "engine/platform.h"
 #include "engine/time.h"
 #include "engine/scene.h"
@@ -120,7 +121,10 @@ void FoodSpawn::watchNewFruit() {
 
 void FoodSpawn::onFrame() {
   const bool anyTemplate = food || goldenFood || mRareFood || uRareFood;
-  const bool grounded = jump && jump->onGround;
+  // Standing, not only touching: on the frame a fall first meets a platform the body is still above
+  // it or sunk into it (Box2D pushes it out over the next steps), so its height reads as no zone
+  // and the next fruit could land on its own platform. It rests once it no longer moves up or down.
+  const bool grounded = jump && jump->onGround && characterResting();
   if (eaten && eaten->GetEaten() && anyTemplate && grounded) {
     if (InstantiateFood()) {
       eaten->SetEaten(false);
@@ -131,6 +135,11 @@ void FoodSpawn::onFrame() {
     seconds += time().deltaTime;
     if (seconds >= 10 && grounded && InstantiateRottenFood()) seconds = 0;
   }
+}
+
+bool FoodSpawn::characterResting() const {
+  const engine::Body* body = player ? player->gameObject().getComponent<engine::Body>() : nullptr;
+  return !body || std::fabs(body->velocity().y) < kRestingSpeed;
 }
 
 bool FoodSpawn::InstantiateFood() {

@@ -74,8 +74,11 @@ class FoodSpawn : public engine::Behaviour {
   static int standingZone(float x, float y);
   // Whether platform `platform` may take the next fruit when the character is in `zone`.
   static bool ruledOut(int zone, int platform);
+  // The character's body moves up or down slower than this (world units per second): it rests.
+  static constexpr float kRestingSpeed = 0.05f;
 
  private:
+  bool characterResting() const;
   void giveBack(int platform);
   void watchNewFruit();
 };
