@@ -1,6 +1,7 @@
 // The engine's order of calls, time scale, templates, input and drawing, driven headless.
 
 #include <SDL.h>
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -250,7 +251,7 @@ TEST(EngineDrawing, HeadlessScreenshotShowsTheScene) {
   EXPECT_GT(std::filesystem::file_size(png), 500u);
 }
 
-TEST(EngineInput, APanelOverTheGameTakesPressesAndAPictureInsideAButtonPassesThemOn) {
+TEST(EngineInput, APanelOverTheGameTakesPressesAndKeysAndAPictureInsideAButtonPassesThemOn) {
   int spell = 0, again = 0;
   GameObject* shade = nullptr;
   auto t = engineWithScene([&](Scene& s) {
@@ -273,8 +274,21 @@ TEST(EngineInput, APanelOverTheGameTakesPressesAndAPictureInsideAButtonPassesThe
     e.pointerUp(0, x, y);
     t->frames(1);
   };
+  // Keys press their buttons only where a finger could: not through the shade.
+  e.bindKey(SDL_SCANCODE_Q, "Spell");
+  e.bindKey(SDL_SCANCODE_RETURN, "Again");
+  auto key = [&](int scancode) {
+    e.keyDown(scancode);
+    t->frames(1);
+    e.keyUp(scancode);
+    t->frames(1);
+  };
   click(640, 360);  // the spell button lies under the shade
+  key(SDL_SCANCODE_Q);
   EXPECT_EQ(spell, 0);
+  key(SDL_SCANCODE_RETURN);
+  EXPECT_EQ(again, 1);
+  again = 0;
   // The Again button's rectangle is centred on the lower fifth of the shade.
   const Rect r = e.scene().findByName("Again")->getComponent<UiRect>()->rect(Canvas::forScreen(1280, 720));
   const float scale = Canvas::forScreen(1280, 720).scale;
@@ -283,6 +297,8 @@ TEST(EngineInput, APanelOverTheGameTakesPressesAndAPictureInsideAButtonPassesThe
   shade->setActive(false);
   click(640, 360);
   EXPECT_EQ(spell, 1);
+  key(SDL_SCANCODE_Q);
+  EXPECT_EQ(spell, 2);
 }
 
 TEST(EngineTweens, AMoveArrivesOnGameTimeAndCallsBackOnce) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,7 @@
 #include "game/hazards/rottenFood.h"
 #include "game/menus/AudioManager.h"
 #include "game/profile/SaveData.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/test_engine.h"
 
 using namespace engine;
@@ -1233,4 +1235,68 @@ TEST(CameraShake, ShakesAQuarterSecondOnceTheGameEndsAndComesBackExactly) {
   EXPECT_LE(moved, 16);
   EXPECT_EQ(cam.localPosition(), rest);
   EXPECT_EQ(shake->shakeDuration, 0.0f);
+}
+
+TEST(Spells, BothButtonsAreUnusableFromGameOverOnSoNoBoughtSpellIsSpentOnALostGame) {
+  testing_support::PlayFixture play([](ProfileStore& p) {
+    p.setInt("PowerCount", 1);
+    p.setString("PowerBought", "bought");
+    p.setInt("PotionCount", 1);
+    p.setString("PotionBought", "bought");
+  });
+  play.frames(60);
+  play.find<DecreaseChance>().Infected();  // a chance lost: the potion would take effect
+  play.frames(1);
+  play.find<GOMenu>().GameOver();
+  for (int when : {1, 125}) {  // between the game over and the results, then on the results panel
+    play.frames(when);
+    for (const char* spell : {"PowerButton", "PotionButton"}) {
+      EXPECT_FALSE(play.scene().findByName(spell)->getComponent<Button>()->interactable) << spell;
+      play.press(spell);
+      play.frames(1);
+      play.release(spell);
+      play.frames(1);
+    }
+    EXPECT_EQ(play.profile().getInt("PowerCount"), 1);
+    EXPECT_EQ(play.profile().getInt("PotionCount"), 1);
+    EXPECT_EQ(play.profile().getString("PowerBought"), "bought");
+    EXPECT_EQ(play.profile().getString("PotionBought"), "bought");
+  }
+}
+
+TEST(StoredIntegers, EveryWriterHoldsTheValueAtThe32BitLimitsInsteadOfWrapping) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  struct Case {
+    const char* key;
+    int32_t stored;
+    int32_t after;  // once a game scoring 115 with one legendary fruit ends
+  };
+  const Case atGameOver[] = {
+      {"Coins", 2147483600, kMax}, {"Coins", kMax, kMax},       {"Coins", kMin, kMin + 115},
+      {"Gems", kMax, kMax},        {"Gems", kMin, kMin + 1},     {"ShowGoAd", kMax, 0},  // passes 2: back to 0
+      {"ShowGoAd", kMin, kMin + 1}, {"rateUs", kMax, kMax},      {"rateUs", kMin, kMin + 1},  // play again adds 1
+  };
+  for (const Case& c : atGameOver) {
+    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));
+    GameResult g;
+    playToResults(g,
+                  [&](ProfileStore& p) {
+                    p.setInt(c.key, c.stored);
+                    p.setString("rated", "true");  // no prompt resets "rateUs" at the game over
+                  },
+                  115, {0, 0, 0, 1});
+    g.arena.menu->PlayAgain();
+    EXPECT_EQ((*g.t)->profile().getInt(c.key), c.after);
+  }
+  // The spell counts, as the buttons use them.
+  for (const int32_t stored : {kMax, kMin}) {
+    testing_support::PlayFixture play([&](ProfileStore& p) {
+      p.setInt("PowerCount", stored);
+      p.setString("PowerBought", "bought");
+    });
+    play.frames(30);
+    play.find<Power>().startPower();
+    EXPECT_EQ(play.profile().getInt("PowerCount"), stored == kMax ? kMax - 1 : kMin);
+  }
 }

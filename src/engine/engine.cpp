@@ -168,6 +168,12 @@ void Engine::keyDown(int scancode) {
   if (it == keyBindings_.end() || keyHolds_.count(scancode)) return;
   GameObject* o = scene_ ? scene_->findByName(it->second) : nullptr;
   if (!o || !o->activeInHierarchy()) return;
+  // A key presses its button only when a finger on the button's middle would: a panel shown over
+  // it, or the button being unusable, keeps the key from it as it keeps the finger.
+  if (const auto* rect = o->getComponent<UiRect>()) {
+    const Canvas canvas = Canvas::forScreen(width_, height_);
+    if (UiPicker::at(*scene_, canvas, rect->rect(canvas).centre()) != o) return;
+  }
   keyHolds_[scancode] = it->second;
   queueButtonEvent(InputEvent::Kind::Press, it->second);
 }

@@ -4,10 +4,13 @@
 
 #include "engine/engine.h"
 #include "engine/profile_store.h"
+#include "engine/scene.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Scoree.h"
 #include "game/hazards/myTimer.h"
+#include "game/hazards/Power.h"
 #include "game/profile/SaveData.h"
+#include "game/profile/StoredInt.h"
 
 namespace tandleberry {
 
@@ -44,9 +47,12 @@ void GOMenu::GameOver() {
   }
   shake = true;
   startRoutine(Wait());
+  // A spell pressed now would be spent on a game already lost: both buttons stay unusable from
+  // here on, through the 2 s before the results and on the results panel.
+  if (auto* spells = scene().findObjectOfType<Power>()) spells->LockSpells();
 
   auto& store = profile();
-  store.setInt("ShowGoAd", store.getInt("ShowGoAd") + 1);
+  addToStoredInt(store, "ShowGoAd", 1);
   if (store.getInt("ShowGoAd") > kGameOversPerInterstitial) {
     store.setInt("ShowGoAd", 0);
     // The advertising controller's ShowInterstitialAd is called here once it exists.
@@ -91,13 +97,10 @@ void GOMenu::Game_Over() {
 
   // Coins earned equal the score; gems earned equal the legendary fruits collected.
   setText(Coins, points);
-  store.setInt("Coins", (store.hasKey("Coins") ? store.getInt("Coins") : 0) + points);
-  int gems = store.hasKey("Gems") ? store.getInt("Gems") : 0;
-  if (asURare >= 1) {
-    setText(Gems, asURare);
-    gems += asURare;
-  }
-  store.setInt("Gems", gems);
+  addToStoredInt(store, "Coins", points);
+  if (asURare >= 1) setText(Gems, asURare);
+  // Written in either case, unchanged when no legendary fruit was collected.
+  addToStoredInt(store, "Gems", asURare >= 1 ? asURare : 0);
 
   if (timer) {
     timer->SetTActive(false);
@@ -120,12 +123,12 @@ void GOMenu::Game_Over() {
 void GOMenu::PlayAgain() {
   engine().loadScene(1);
   engine().time().timeScale = 1;
-  profile().setInt("rateUs", profile().getInt("rateUs") + 1);
+  addToStoredInt(profile(), "rateUs", 1);
 }
 
 void GOMenu::BackToMainMenu() {
   engine().loadScene(0);
-  profile().setInt("rateUs", profile().getInt("rateUs") + 1);
+  addToStoredInt(profile(), "rateUs", 1);
 }
 
 }  // namespace tandleberry

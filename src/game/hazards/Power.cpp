@@ -7,6 +7,7 @@
 #include "engine/ui.h"
 #include "game/hazards/DecreaseChance.h"
 #include "game/menus/AudioManager.h"
+#include "game/profile/StoredInt.h"
 
 namespace tandleberry {
 
@@ -56,11 +57,15 @@ void Power::startPower() {
     if (anim) anim->play("startPower1");
     started = true;
     if (AudioM) AudioM->PlayPower();
-    decr -= 1;
-    profile().setInt("PowerCount", decr);
+    decr = addToStoredInt(profile(), "PowerCount", -1);
     if (decr == 0) profile().setString("PowerBought", "notBought");
   }
   makeUnusable(powerButton);
+}
+
+void Power::LockSpells() {
+  makeUnusable(powerButton);
+  makeUnusable(potionButton);
 }
 
 void Power::onFrame() {
@@ -81,10 +86,9 @@ void Power::startPotion() {
   decrP = profile().getInt("PotionCount");
   if (decrP >= 1) {
     if (AudioM) AudioM->PlayHeal();
-    decrP -= 1;
     decreaseC->chances += 1;
     startRoutine(WaitAnim());
-    profile().setInt("PotionCount", decrP);
+    decrP = addToStoredInt(profile(), "PotionCount", -1);
     if (decrP == 0) profile().setString("PotionBought", "notBought");
   }
   makeUnusable(potionButton);

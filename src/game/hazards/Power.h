@@ -37,6 +37,8 @@ class Power : public engine::Behaviour {
 
   void startPower();
   void startPotion();
+  // Makes both spell buttons unusable for the rest of the game (at game over).
+  void LockSpells();
 
   engine::Routine WaitAnim();
   engine::Routine WaitAnim2();
