@@ -173,7 +173,7 @@ TEST(Pilot, RouteGraphReachesEveryPlatformFromEveryOther) {
 }
 
 TEST(Pilot, ScoresAndPlaysAgainAfterEachGameOver) {
-  testing_support::TestEngine t(tandleberry::sceneTable(), 5);  // three games in about six minutes
+  testing_support::TestEngine t(tandleberry::sceneTable(), 7);  // three games in about four minutes
   Pilot pilot;
   pilot.attach(*t);
   t->start(0);  // from the main menu, whose play button the pilot presses
@@ -219,7 +219,7 @@ TEST(Pilot, CastsThePowerWhenEnemiesCrowdIt) {
 }
 
 TEST(Pilot, ALongAutoplayedGameReplaysExactly) {
-  // Seed 9's first game lasts more than two minutes of game time (03:21) and ends in game over.
+  // Seed 9's first game lasts more than two minutes of game time (02:52) and ends in game over.
   constexpr uint64_t kSeed = 9;
   const std::string dir = testing_support::temporaryDirectory();
   const std::string log = dir + "/game.txt";

@@ -31,7 +31,7 @@ constexpr float kRiskPenalty = 0.5f;  // seconds a route pays for passing where 
 constexpr float kCertainMargin = 0.12f, kRiskyMargin = 0.3f, kReachGrowth = kEnemySpeed;
 // When that leaves no way out, the enemies are taken to walk on as they do, with a small doubt.
 constexpr float kCorneredGrowth = 0.2f;
-constexpr float kSpawnX = 4.2f, kSpawnRowY = 1.2f;  // the spawn points' columns, over platforms 1 and 2
+constexpr float kSpawnRowY = 1.2f;  // standing above this is standing on the spawn points' row
 
 // The platform a walking enemy stands on, or 0 while it is in the air.
 int enemyPlatform(float x, float y) {
@@ -217,8 +217,8 @@ int Pilot::risk(float x, float y, float t) const {
   }
   // Enemies drop in from above the two spawn points: standing right under one is asking for it.
   if (worst == kSafe && y > kSpawnRowY)
-    for (float sx : {-kSpawnX, kSpawnX})
-      if (std::fabs(x - sx) < 0.7f) return kRisky;
+    for (const layout::Point& spawn : layout::kEnemySpawns)
+      if (std::fabs(x - spawn.x) < 0.7f) return kRisky;
   return worst;
 }
 

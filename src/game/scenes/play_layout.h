@@ -31,6 +31,13 @@ constexpr std::array<Platform, 10> kPlatforms{{
 }};
 constexpr float kPlatformThickness = 0.25f;
 
+// Where enemies drop in, over platforms 1 and 2: just below the top bar (the chance marks above the
+// left one, the spell buttons above the right one), so an enemy is seen from the moment it appears.
+struct Point {
+  float x, y;
+};
+constexpr std::array<Point, 2> kEnemySpawns{{{-4.2f, 2.45f}, {4.2f, 2.45f}}};
+
 // The picture and the view.
 constexpr float kRinkWidth = 14.2222f;
 constexpr float kRinkHeight = 8.0f;

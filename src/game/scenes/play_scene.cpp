@@ -181,8 +181,9 @@ void buildField(Scene& scene, Built& b) {
   // platforms, and walk off the other edges to the platform below.
   for (int p : {1, 6, 9}) addMarker(scene, "RDec1", p, -5.7f);
   for (int p : {2, 8, 10}) addMarker(scene, "LDec1", p, 5.7f);
-  addMarker(scene, "Dec", 1, -4.2f);
-  addMarker(scene, "Dec", 2, 4.2f);
+  // Where the new enemies land, so each picks its way.
+  addMarker(scene, "Dec", 1, L::kEnemySpawns[0].x);
+  addMarker(scene, "Dec", 2, L::kEnemySpawns[1].x);
   addMarker(scene, "Dec", 3, -0.17f);
   addMarker(scene, "Dec", 4, -2.8f);
   addMarker(scene, "Dec", 5, 2.63f);
@@ -443,9 +444,9 @@ void buildEnemies(Scene& scene, Built& b) {
   auto& es = spawner.addComponent<EnemySpawn>();
   es.nme = &e;
   GameObject& s1 = scene.createObject("SpawnPoint1");
-  s1.setLocalPosition({-4.2f, 3.2f, 0});
+  s1.setLocalPosition({L::kEnemySpawns[0].x, L::kEnemySpawns[0].y, 0});
   GameObject& s2 = scene.createObject("SpawnPoint2");
-  s2.setLocalPosition({4.2f, 3.2f, 0});
+  s2.setLocalPosition({L::kEnemySpawns[1].x, L::kEnemySpawns[1].y, 0});
   es.sapwnP = &s1;
   es.sapwnP2 = &s2;
 }
