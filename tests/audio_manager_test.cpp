@@ -1,6 +1,11 @@
 // The sound manager: the sources it takes at creation and the one mute setting it keeps.
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include <memory>
 #include <optional>
@@ -8,12 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/audio.h"
 #include "engine/profile_store.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/menus/AudioManager.h"
 #include "game/profile/SaveData.h"
+#include "tests/support/play_fixture.h"
 #include "tests/support/test_engine.h"
 
 using namespace engine;
@@ -190,4 +197,43 @@ TEST(AudioManager, ASceneWithoutTheTaggedPlayersMutesTheRest) {
   // Their play operations do nothing rather than fail.
   am.PlayJump();
   am.PlayLanding();
+}
+
+namespace {
+// Peak of a 16-bit WAV file as a share of full scale.
+double wavPeak(const std::string& name) {
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  const std::string path = engine::assetPath("sounds/" + name + ".wav");
+  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) return 2.0;
+  double peak = 0;
+  for (Uint32 i = 0; i + 1 < bytes; i += 2) {
+    Sint16 v = 0;
+    std::memcpy(&v, data + i, 2);
+    peak = std::max(peak, std::abs(static_cast<double>(v)) / 32768.0);
+  }
+  SDL_FreeWAV(data);
+  return peak;
+}
+}  // namespace
+
+TEST(SoundMix, SoundsStartedTogetherLeaveHeadroomAtThePlaySceneVolumes) {
+  // What the play scene sets on its sources, heard through the mixer's headroom.
+  testing_support::PlayFixture play;
+  auto& am = *play.scene().findWithTag("AudioManager")->getComponent<AudioManager>();
+  auto heard = [](const engine::Ref<engine::AudioSource>& s, const std::string& file) {
+    return wavPeak(file) * s->volume * engine::AudioSystem::kMixHeadroom;
+  };
+  // The countdown starts the start sound on the frame of its last beep.
+  EXPECT_LT(heard(am.beep, "beep") + heard(am.start, "start"), 1.0);
+  // Over the music (both tracks peak together at -1.6 dBFS) and an enemy's voice, any one effect.
+  const double music = 0.83 * am.backGround->volume * engine::AudioSystem::kMixHeadroom;
+  const double voice = std::max(heard(am.growl, "growl"), heard(am.goblinLaugh, "goblin_laugh"));
+  double loudest = 0;
+  for (const auto& [source, file] : std::vector<std::pair<engine::Ref<engine::AudioSource>, std::string>>{
+           {am.nmeD, "enemy_death"}, {am.toxic, "toxic"}, {am.heal, "heal"}, {am.attack, "attack"},
+           {am.chewing2, "chewing2"}, {am.reward, "reward"}, {am.jumpVoice, "jump_voice"}, {am.beep, "beep"}})
+    loudest = std::max(loudest, heard(source, file));
+  EXPECT_LT(music + voice + loudest, 1.0);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -21,6 +22,10 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 64;
 constexpr int kStreamChannel = -2;  // what play() answers for the streamed clip
+
+int mixerVolume(float volume) {
+  return static_cast<int>(std::lround(std::clamp(volume * AudioSystem::kMixHeadroom, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // Decodes a whole Ogg Vorbis file into one buffer of the device's format, made once at its final
 // size: SDL_mixer's own loader grows its buffer as it decodes and converts into another, holding
@@ -197,13 +202,13 @@ bool AudioSystem::decodeNext() {
 int AudioSystem::play(AudioClip& clip, bool loop, float volume) {
   if (open_ && clip.stream) {
     if (Mix_PlayMusic(clip.stream, loop ? -1 : 1) != 0) return -1;
-    Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    Mix_VolumeMusic(mixerVolume(volume));
     streaming_ = &clip;
     return kStreamChannel;
   }
   if (!open_ || !clip.ready()) return -1;
   const int channel = Mix_PlayChannel(-1, clip.chunk, loop ? -1 : 0);
-  if (channel >= 0) Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+  if (channel >= 0) Mix_Volume(channel, mixerVolume(volume));
   return channel;
 }
 
@@ -216,9 +221,9 @@ void AudioSystem::stop(int channel, const AudioClip& clip) {
 }
 
 void AudioSystem::setVolume(int channel, const AudioClip& clip, float volume) {
-  if (open_ && channel == kStreamChannel && streaming_ == &clip) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+  if (open_ && channel == kStreamChannel && streaming_ == &clip) Mix_VolumeMusic(mixerVolume(volume));
   if (open_ && channel >= 0 && Mix_GetChunk(channel) == clip.chunk)
-    Mix_Volume(channel, static_cast<int>(volume * MIX_MAX_VOLUME));
+    Mix_Volume(channel, mixerVolume(volume));
 }
 
 // ---- AudioSource ------------------------------------------------------------------------------

@@ -39,6 +39,11 @@ class AudioSource;
 
 class AudioSystem {
  public:
+  // Every source is heard at this share of its own volume. The clips are levelled near full scale
+  // (-3 dBFS peaks), so the music, an enemy's voice and a few effects sounding at once would add up
+  // past it and clip; this leaves the headroom in the mix (docs/sound.md has the sums).
+  static constexpr float kMixHeadroom = 0.5f;
+
   // `device` false: no device is opened (headless); clips are still measured.
   explicit AudioSystem(bool device);
   ~AudioSystem();
