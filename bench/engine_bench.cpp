@@ -155,11 +155,15 @@ int drawnItems(Engine& e) {
 void BM_DrawPlayScene(benchmark::State& state) {
   auto e = playSceneForDrawing(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (int i = 0; i < 3; ++i) e->draw();
+  // Counted over a run of frames of its own, outside the timed loop, so nothing of the benchmark's
+  // own bookkeeping is counted with the drawing.
+  constexpr int kCounted = 300;
   const long long before = allocations.load();
+  for (int i = 0; i < kCounted; ++i) e->draw();
+  const long long allocated = allocations.load() - before;
   for (auto _ : state) e->draw();
   state.counters["items_drawn"] = drawnItems(*e);
-  state.counters["allocs_per_frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocated) / kCounted);
 }
 BENCHMARK(BM_DrawPlayScene)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 

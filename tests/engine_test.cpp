@@ -106,9 +106,10 @@ TEST(EngineOrder, RemovalTakesEffectAtTheEndOfTheFrameAndTheObjectIsFoundUntilTh
     victim->setTag("Victim");
     remover = &s.createObject("remover").addComponent<Remover>();
   });
+  const Ref<GameObject> watched = victim;
   t->frames(1);
   EXPECT_TRUE(remover->foundAfterRemoval);
-  EXPECT_TRUE(victim->isDestroyed());
+  EXPECT_TRUE(watched.expired());
   EXPECT_EQ((*t)->scene().findWithTag("Victim"), nullptr);
 }
 
@@ -455,4 +456,85 @@ TEST(EngineAssets, FoundBesideTheExecutableInstalledFirstThenInTheSourceTree) {
 TEST(EngineAssets, TheTestsFindTheSourceTreesAssetsFromTheirBuildFolder) {
   EXPECT_TRUE(std::filesystem::equivalent(assetDirectory(), std::filesystem::path(TANDLEBERRY_SOURCE_DIR) / "assets"))
       << assetDirectory();
+}
+
+TEST(EngineOrder, RemovingAnObjectRemovesItsChildrenAndEndsItsTimedSequences) {
+  struct Waiter : Behaviour {
+    int* steps = nullptr;
+    void onStart() override { startRoutine(run()); }
+    Routine run() {
+      ++*steps;
+      co_await wait(0.5f);
+      ++*steps;  // never reached once the object is gone
+    }
+  };
+  int steps = 0;
+  GameObject* parent = nullptr;
+  auto t = engineWithScene([&](Scene& s) {
+    parent = &s.createObject("parent");
+    GameObject& child = s.createObject("child", parent);
+    child.setTag("Child");
+    GameObject& grandchild = s.createObject("grandchild", &child);
+    grandchild.setTag("Grandchild");
+    grandchild.addComponent<Waiter>().steps = &steps;
+  });
+  t->frames(2);
+  Scene& s = (*t)->scene();
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(s.runningRoutines(), 1u);
+  const Ref<GameObject> child = s.findWithTag("Child");
+  const Ref<GameObject> grandchild = s.findWithTag("Grandchild");
+  s.destroy(*parent);
+  t->frames(1);
+  EXPECT_TRUE(child.expired());
+  EXPECT_TRUE(grandchild.expired());
+  EXPECT_EQ(s.findWithTag("Grandchild"), nullptr);
+  EXPECT_EQ(s.runningRoutines(), 0u);
+  t->frames(60);
+  EXPECT_EQ(steps, 1);
+}
+
+TEST(EngineInput, AHeldButtonIsLetGoWhenTheSceneChanges) {
+  // Both scenes have a button of the same name bound to the same key; what was held in the first
+  // is not held in the second, and the key presses the new button afresh.
+  struct Counts {
+    int presses = 0, releases = 0;
+  };
+  Counts first, second;
+  auto scene = [](Counts& c) {
+    return [&c](Scene& s) {
+      GameObject& b = s.createObject("Hold");
+      b.addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{200, 200});
+      auto& button = b.addComponent<Button>();
+      button.onPress.push_back([&c] { ++c.presses; });
+      button.onRelease.push_back([&c] { ++c.releases; });
+      s.engine().bindKey(SDL_SCANCODE_SPACE, "Hold");
+    };
+  };
+  testing_support::TestEngine t({{"first", scene(first)}, {"second", scene(second)}});
+  t->start(0);
+  t->pointerDown(0, 640, 360);
+  t->keyDown(SDL_SCANCODE_SPACE);
+  t.frames(1);
+  EXPECT_EQ(first.presses, 1);  // held by the finger and the key at once
+  t->loadScene(1);
+  t.frames(1);
+  t->pointerUp(0, 640, 360);
+  t.frames(1);
+  EXPECT_EQ(second.releases, 0) << "nothing was held in the new scene";
+  // The key's release went to the old scene (it was let go while the new one loaded): pressed again
+  // it presses the new button.
+  t->keyDown(SDL_SCANCODE_SPACE);
+  t.frames(1);
+  EXPECT_EQ(second.presses, 1);
+}
+
+TEST(EngineTime, ALongFrameRunsAtMostEightPhysicsStepsAndDropsTheRest) {
+  auto t = engineWithScene([](Scene& s) { s.createObject("nothing"); });
+  Engine& e = **t;
+  e.runFrame(Time::kFixedDelta);
+  const double before = e.time().fixedTime;
+  e.runFrame(2.0f);  // the machine stalled for two seconds
+  EXPECT_NEAR(e.time().fixedTime - before, 8 * Time::kFixedDelta, 1e-9);
+  EXPECT_EQ(e.time().fixedAccumulator, 0.0);
 }

@@ -378,12 +378,13 @@ TEST(StandingZones, AFruitEatenInTheAirIsReplacedOnlyOnceTheCharacterStandsInIts
         Food* old = spawner.eaten.get();
         ASSERT_NE(old, nullptr);
         old->onTriggerEnter(hero);
+        play.frames(1);  // the eaten fruit goes at the end of this frame
         int frames = 0;
-        while (spawner.eaten.get() == old && frames++ < 180) {
+        while (!spawner.eaten && frames++ < 180) {
           play.clearEnemies();
           play.frames(1);
         }
-        ASSERT_NE(spawner.eaten.get(), old) << "no fruit came after landing on platform " << n;
+        ASSERT_TRUE(spawner.eaten) << "no fruit came after landing on platform " << n;
         const engine::Vec3 at = hero.position();
         EXPECT_EQ(FoodSpawn::standingZone(at.x, at.y), n) << "platform " << n << ", fall " << drop << " at x " << x << ", y " << at.y;
         EXPECT_FALSE(FoodSpawn::ruledOut(n, spawner.eaten->platform)) << "platform " << n << ": fruit on " << spawner.eaten->platform;
@@ -391,4 +392,14 @@ TEST(StandingZones, AFruitEatenInTheAirIsReplacedOnlyOnceTheCharacterStandsInIts
     }
   }
   EXPECT_GT(landings, 40);
+}
+
+TEST(ScoreAndDifficulty, TheLegendaryTierUnlocksAtExactly25) {
+  for (const auto& [score, unlocked] : std::vector<std::pair<int, bool>>{{24, false}, {25, true}}) {
+    PlayFixture play;
+    auto& keeper = play.get<Scoree>("Score");
+    keeper.SetScore(score);
+    keeper.Difficulty();
+    EXPECT_EQ(play.get<FoodSpawn>("FoodSpawn").GetURare(), unlocked) << score;
+  }
 }

@@ -629,8 +629,9 @@ TEST(Enemy, DiesInTheFallOutAreaOrTheStrikeAreaWithItsLooksEffectAndVoice) {
     ASSERT_EQ(living(scene, c.effect), 1);
     EXPECT_EQ(firstLiving(scene, c.effect)->position(), (Vec3{2, -1, 0}));
     EXPECT_EQ(living(scene, "plainDeath") + living(scene, "greenDeath"), 1);
+    const Ref<GameObject> enemy = &e.gameObject();
     t->frames(1);
-    EXPECT_TRUE(e.gameObject().isDestroyed());
+    EXPECT_TRUE(enemy.expired()) << "removed and freed at the end of the frame";
     t->frames(87);
     EXPECT_EQ(living(scene, c.effect), 1);
     t->frames(4);
@@ -671,10 +672,10 @@ TEST(FallOutArea, EndsTheGameForTheCharacterAndKillsEnemiesThatFallIn) {
     a.player->addComponent<Collider>(Collider::circle(0.3f));
   });
   Scene& scene = (*t)->scene();
-  nme& e = a.spawnEnemy(scene, {3, -3.5f, 0});
+  const Ref<GameObject> enemy = &a.spawnEnemy(scene, {3, -3.5f, 0}).gameObject();
   int frames = 0;
-  while (!e.gameObject().isDestroyed() && frames++ < 120) t->frames(1);
-  EXPECT_TRUE(e.gameObject().isDestroyed());
+  while (enemy && frames++ < 120) t->frames(1);
+  EXPECT_TRUE(enemy.expired());
   EXPECT_EQ(living(scene, "plainDeath"), 1);
   EXPECT_FALSE(a.menu->shake) << "an enemy in the area does not end the game";
   while (!a.menu->shake && frames++ < 240) t->frames(1);
@@ -719,8 +720,9 @@ TEST(RottenFruit, EachTouchCostsAChanceAndGivesThePlaceBackAndTheSecondEndsTheGa
   EXPECT_EQ(fs.InstRotten, std::vector<float>{1.66f});
   EXPECT_FALSE(a.menu->shake);
   EXPECT_EQ(am.nmeHit->timesPlayed(), 0);
+  const Ref<GameObject> used = &first.gameObject();
   t->frames(1);
-  EXPECT_TRUE(first.gameObject().isDestroyed());
+  EXPECT_TRUE(used.expired());
 
   const int p5 = fs.p5;
   second.onTriggerEnter(*a.player);
@@ -745,10 +747,11 @@ TEST(RottenFruit, LeftAloneItRotsOnTheFrameItIs31SecondsOldAndGivesItsPlaceBackO
   fs.InstRotten = {-5.63f};
   rottenFood& r = a.spawnRotten((*t)->scene(), 9, -5.63f);
   t->frames(1850);  // 30.8 s
-  EXPECT_FALSE(r.gameObject().isDestroyed());
+  const Ref<GameObject> rotten = &r.gameObject();
+  EXPECT_TRUE(rotten);
   EXPECT_EQ(fs.p9, 3);
   t->frames(20);  // 31.2 s
-  EXPECT_TRUE(r.gameObject().isDestroyed());
+  EXPECT_TRUE(rotten.expired());
   EXPECT_EQ(fs.p9, 4);
   EXPECT_FALSE(fs.bp9);
   EXPECT_TRUE(fs.InstRotten.empty());
@@ -1046,8 +1049,9 @@ TEST(GameOver, ShowsTheGameOnThePanelAndPaysCoinsForTheScoreAndGemsForLegendaryF
   EXPECT_EQ(firstLiving(scene, "heroDeath")->position(), (Vec3{1.5f, -0.8f, 0}));
   EXPECT_TRUE(a.menu->shake);
   EXPECT_EQ(profile.getInt("ShowGoAd"), 1);
+  const Ref<GameObject> character = a.player;
   t->frames(1);
-  EXPECT_TRUE(a.player->isDestroyed());
+  EXPECT_TRUE(character.expired());
   EXPECT_EQ(living(scene, "heroDeath"), 1) << "the death animation stays";
 
   t->frames(117);  // 1.97 s after the call

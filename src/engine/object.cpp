@@ -51,9 +51,49 @@ void Behaviour::destroy(GameObject& object, float delaySeconds) const { scene().
 
 // ---- GameObject -------------------------------------------------------------------------------
 
-GameObject::GameObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)) {}
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), id_(ObjectSlots::acquire()), name_(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  // Its components go first, while the object still counts as alive for them.
+  components_.clear();
+  ObjectSlots::release(id_);
+}
+
+// ---- Object slots -----------------------------------------------------------------------------
+
+std::vector<uint32_t>& ObjectSlots::generations() {
+  static std::vector<uint32_t> slots;
+  return slots;
+}
+
+std::vector<uint32_t>& ObjectSlots::freeSlots() {
+  static std::vector<uint32_t> free;
+  return free;
+}
+
+ObjectId ObjectSlots::acquire() {
+  auto& free = freeSlots();
+  if (!free.empty()) {
+    const uint32_t slot = free.back();
+    free.pop_back();
+    return {slot, generations()[slot]};
+  }
+  generations().push_back(0);
+  return {static_cast<uint32_t>(generations().size() - 1), 0};
+}
+
+void ObjectSlots::release(ObjectId id) {
+  if (id.slot == ObjectId::kNone) return;
+  ++generations()[id.slot];
+  freeSlots().push_back(id.slot);
+}
+
+ObjectId objectIdOf(const GameObject* object) { return object ? object->id() : ObjectId{}; }
+
+ObjectId objectIdOf(const Component* component) {
+  return component && component->owner_ ? component->owner_->id() : ObjectId{};
+}
 
 void GameObject::setTag(std::string tag) {
   if (tag == tag_) return;

@@ -51,6 +51,7 @@ class Component {
  private:
   friend class GameObject;
   friend class Scene;
+  friend ObjectId objectIdOf(const Component* component);
   using Cloner = Component* (*)(const Component&);
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
@@ -114,6 +115,8 @@ class GameObject {
   bool activeInHierarchy() const;
   void setActive(bool active);
   bool isDestroyed() const { return destroyed_; }
+  // This object's slot: references to it check it to know whether it still exists.
+  ObjectId id() const { return id_; }
   bool isPendingRemoval() const { return pendingRemoval_; }
 
   GameObject* parent() const { return parent_; }
@@ -169,6 +172,7 @@ class GameObject {
   void setPositionFromPhysics(Vec3 world);
 
   Scene* scene_;
+  ObjectId id_;
   std::string name_;
   std::string tag_;
   bool active_ = true;

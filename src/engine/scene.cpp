@@ -165,7 +165,7 @@ void Scene::startPending() {
 GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, CloneContext& context,
                             std::vector<GameObject*>& made) {
   GameObject& copy = createObject(original.name(), parent);
-  context.map(&original, &copy);
+  context.map(&original, &copy, copy.id());
   copy.active_ = original.active_;
   copy.localPosition_ = original.localPosition_;
   copy.localEuler_ = original.localEuler_;
@@ -177,7 +177,7 @@ GameObject& Scene::copyTree(const GameObject& original, GameObject* parent, Clon
     Component* twin = c->cloner_(*c);
     twin->owner_ = &copy;
     copy.components_.emplace_back(twin);
-    context.map(static_cast<const void*>(c.get()), static_cast<void*>(twin));
+    context.map(static_cast<const void*>(c.get()), static_cast<void*>(twin), copy.id());
   }
   for (GameObject* child : original.children_)
     if (!child->isDestroyed()) copyTree(*child, &copy, context, made);
@@ -241,8 +241,9 @@ void Scene::remove(GameObject& object) {
     if (it != byTag_.end()) std::erase(it->second, &object);
   }
   object.destroyed_ = true;
-  // The object's memory stays until the scene ends: other behaviours may still read a removed
-  // object's fields (the spawner reads an eaten fruit's flag after the fruit is gone).
+  std::erase_if(delayed_, [&](const DelayedRemoval& d) { return d.object == &object; });
+  if (object.parent_ && !object.parent_->destroyed_) std::erase(object.parent_->children_, &object);
+  // Freed at the end of this frame (endOfFrame): a Ref to it then reads as empty.
 }
 
 void Scene::stepPhysics() {
@@ -359,8 +360,12 @@ void Scene::endOfFrame() {
       ++i;
     }
   }
+  if (removals_.empty()) return;
   for (size_t i = 0; i < removals_.size(); ++i) remove(*removals_[i]);
   removals_.clear();
+  // The removed objects' memory goes now, so a long game's memory stays flat; what still refers to
+  // one of them holds a Ref, which reads as empty from here on.
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
 std::vector<std::unique_ptr<GameObject>> Scene::releaseKeptObjects() {

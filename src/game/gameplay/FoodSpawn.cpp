@@ -125,9 +125,11 @@ void FoodSpawn::onFrame() {
   // it or sunk into it (Box2D pushes it out over the next steps), so its height reads as no zone
   // and the next fruit could land on its own platform. It rests once it no longer moves up or down.
   const bool grounded = jump && jump->onGround && characterResting();
-  if (eaten && eaten->GetEaten() && anyTemplate && grounded) {
+  // A fruit goes away only when it is eaten, so one already freed (its eaten flag with it) was eaten.
+  const bool fruitEaten = eaten ? eaten->GetEaten() : eaten.expired();
+  if (fruitEaten && anyTemplate && grounded) {
     if (InstantiateFood()) {
-      eaten->SetEaten(false);
+      if (eaten) eaten->SetEaten(false);
       watchNewFruit();
     }
   }

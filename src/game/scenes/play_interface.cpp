@@ -109,16 +109,17 @@ void buildControls(Scene& scene, Built& b) {
   auto& right = build::button(scene, "MoveRight", nullptr, build::kBottomLeft, {335, 100}, {175, 175}, sprite("ui_btn_right", {200, 200}));
   auto& jumpButton = build::button(scene, "Jump", nullptr, build::kBottomRight, {-140, 105}, {185, 185}, sprite("ui_btn_jump", {220, 220}));
   for (Button* bt : {&left, &right, &jumpButton}) bt->pressedTint = Color::white();  // the player tints them itself
-  Player* hero = b.hero;
-  Jump* jump = b.jump;
-  hero->leftB = left.gameObject().getComponent<Image>();
-  hero->rightB = right.gameObject().getComponent<Image>();
-  left.onPress.push_back([hero] { hero->AllowMovement(true); });
-  left.onRelease.push_back([hero] { hero->DontAllowMovement(); });
-  right.onPress.push_back([hero] { hero->AllowMovement(false); });
-  right.onRelease.push_back([hero] { hero->DontAllowMovement(); });
-  jumpButton.onPress.push_back([jump] { jump->Down(); });
-  jumpButton.onRelease.push_back([jump] { jump->Up(); });
+  b.hero->leftB = left.gameObject().getComponent<Image>();
+  b.hero->rightB = right.gameObject().getComponent<Image>();
+  // The character goes at game over while a finger may still hold these buttons.
+  const Ref<Player> hero = b.hero;
+  const Ref<Jump> jump = b.jump;
+  left.onPress.push_back([hero] { if (hero) hero->AllowMovement(true); });
+  left.onRelease.push_back([hero] { if (hero) hero->DontAllowMovement(); });
+  right.onPress.push_back([hero] { if (hero) hero->AllowMovement(false); });
+  right.onRelease.push_back([hero] { if (hero) hero->DontAllowMovement(); });
+  jumpButton.onPress.push_back([jump] { if (jump) jump->Down(); });
+  jumpButton.onRelease.push_back([jump] { if (jump) jump->Up(); });
   engine.bindKey(SDL_SCANCODE_LEFT, "MoveLeft");
   engine.bindKey(SDL_SCANCODE_A, "MoveLeft");
   engine.bindKey(SDL_SCANCODE_RIGHT, "MoveRight");
