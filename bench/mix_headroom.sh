@@ -19,7 +19,7 @@ python3 - "$work/mix.raw" <<'PY'
 import array, math, sys
 a = array.array("h")
 a.frombytes(open(sys.argv[1], "rb").read())
-second = 44100 * 2
+second = 44100  # the mixer mixes in mono
 peaks = [max(abs(x) for x in a[i:i + second]) for i in range(0, len(a) - second + 1, second)]
 clipped = sum(1 for x in a if x >= 32767 or x <= -32768)
 peak = max(peaks) / 32768

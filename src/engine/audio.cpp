@@ -20,6 +20,11 @@ namespace engine {
 
 namespace {
 constexpr int kFrequency = 44100;
+// Every sound of the game is mono, so the mixer mixes in mono: each decoded clip takes half the
+// memory it would in stereo (the music track kept whole is 2.8 MB instead of 5.6), and the system
+// plays the mix on both speakers.
+constexpr int kOutputChannels = 1;
+constexpr int kBytesPerSecond = kFrequency * kOutputChannels * 2;
 constexpr int kChannels = 64;
 constexpr int kStreamChannel = -2;  // what play() answers for the streamed clip
 
@@ -32,15 +37,14 @@ int mixerVolume(float volume) {
 // two to three times the clip (11 MB for a 32 s track) at its peak.
 Mix_Chunk* decodeOgg(const std::string& path) {
 #ifdef TANDLEBERRY_VORBISFILE
-  constexpr int kOutputChannels = 2;
   OggVorbis_File vf;
   if (ov_fopen(path.c_str(), &vf) != 0) return nullptr;
   Mix_Chunk* chunk = nullptr;
   const vorbis_info* info = ov_info(&vf, -1);
   const ogg_int64_t frames = ov_pcm_total(&vf, -1);
-  // The game's music is mono at the device's rate: decoded into the first half of a stereo buffer
-  // and spread across both channels in place. Anything else goes to SDL_mixer's loader.
-  if (info && frames > 0 && info->channels == 1 && info->rate == kFrequency) {
+  // The game's music is mono at the mixer's rate, decoded straight into the chunk's buffer; any
+  // other shape goes to SDL_mixer's loader, which converts it.
+  if (info && frames > 0 && info->channels == kOutputChannels && info->rate == kFrequency) {
     const size_t samples = static_cast<size_t>(frames);
     auto* buffer = static_cast<Sint16*>(SDL_malloc(samples * kOutputChannels * sizeof(Sint16)));
     size_t got = 0;  // bytes
@@ -54,7 +58,6 @@ Mix_Chunk* decodeOgg(const std::string& path) {
     }
     const size_t decoded = got / sizeof(Sint16);
     if (buffer && decoded > 0) {
-      for (size_t i = decoded; i-- > 0;) buffer[2 * i] = buffer[2 * i + 1] = buffer[i];
       chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buffer), static_cast<Uint32>(decoded * kOutputChannels * sizeof(Sint16)));
       if (chunk) chunk->allocated = 1;  // Mix_FreeChunk frees the buffer with the chunk
     }
@@ -77,7 +80,7 @@ constexpr auto kDecodeLaunch = std::launch::async;
 
 AudioSystem::AudioSystem(bool device) {
   if (!device) return;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, 1024) != 0) {
     logLine(std::string("audio: no sound device (") + SDL_GetError() + "); the game runs silent");
     return;
   }
@@ -95,7 +98,7 @@ Mix_Chunk* AudioClip::ready() {
     chunk = decoding.get();
     decoding = {};
     if (chunk)
-      seconds = static_cast<double>(chunk->alen) / (kFrequency * 2 * 2);
+      seconds = static_cast<double>(chunk->alen) / kBytesPerSecond;
     else
       logLine("unreadable sound: " + path + "; it stays silent");
   }
@@ -140,7 +143,7 @@ Clip AudioSystem::clip(const std::string& name) {
   } else if (open_) {
     c->chunk = Mix_LoadWAV(c->path.c_str());
     if (!c->chunk) throw AssetError("unreadable sound: " + c->path + " (" + Mix_GetError() + ")");
-    c->seconds = static_cast<double>(c->chunk->alen) / (kFrequency * 2 * 2);
+    c->seconds = static_cast<double>(c->chunk->alen) / kBytesPerSecond;
   } else if (relative.ends_with(".wav")) {
     // No device: measure the clip so a source knows how long it would play.
     SDL_AudioSpec format{};
