@@ -12,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/physics.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"

@@ -14,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/physics.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
@@ -537,4 +538,25 @@ TEST(EngineTime, ALongFrameRunsAtMostEightPhysicsStepsAndDropsTheRest) {
   e.runFrame(2.0f);  // the machine stalled for two seconds
   EXPECT_NEAR(e.time().fixedTime - before, 8 * Time::kFixedDelta, 1e-9);
   EXPECT_EQ(e.time().fixedAccumulator, 0.0);
+}
+
+TEST(EngineAssets, TheSamePictureAtAnotherFrameRateIsAnotherSprite) {
+  const Sprite slow = sprite("hero_default_run", {0.8f, 0.8f}, 4, 8);
+  const Sprite fast = sprite("hero_default_run", {0.8f, 0.8f}, 4, 16);
+  EXPECT_FLOAT_EQ(slow->framesPerSecond, 8);
+  EXPECT_FLOAT_EQ(fast->framesPerSecond, 16);
+  EXPECT_EQ(sprite("hero_default_run", {0.8f, 0.8f}, 4, 8), slow) << "and the same one is shared";
+}
+
+TEST(EnginePhysics, AColliderTakesItsParentsScale) {
+  auto t = engineWithScene([](Scene& s) {
+    GameObject& parent = s.createObject("parent");
+    parent.setLocalScale({2, 2, 1});
+    GameObject& wall = s.createObject("wall", &parent);
+    wall.addComponent<Collider>(Collider::box({1, 1}));  // 2 x 2 in the world
+  });
+  t->frames(1);
+  const auto hit = (*t)->scene().physics().raycast({-3, 0}, {1, 0}, 5, 0xFFFF);
+  ASSERT_TRUE(hit);
+  EXPECT_NEAR(hit->point.x, -1.0f, 0.02f);
 }

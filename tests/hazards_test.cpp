@@ -16,6 +16,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/physics.h"
 #include "engine/profile_store.h"
 #include "engine/scene.h"

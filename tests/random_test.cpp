@@ -7,7 +7,7 @@
 
 #include <random>
 
-#include "engine/platform.h"
+#include "engine/random.h"
 
 using engine::Random;
 

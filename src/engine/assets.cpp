@@ -91,9 +91,10 @@ std::string readTextAsset(const std::string& relative) {
 }
 
 Sprite sprite(const std::string& name, Vec2 size, int frames, float framesPerSecond, Vec2 pivot) {
-  // Shared by name and size: scenes are rebuilt often and each build asks for the same pictures.
-  static std::map<std::tuple<std::string, float, float, int, float, float>, Sprite> made;
-  auto key = std::make_tuple(name, size.x, size.y, frames, pivot.x, pivot.y);
+  // Shared by everything that makes one: scenes are rebuilt often and each build asks for the same
+  // pictures. The same picture at another size, pivot or frame rate is another sprite.
+  static std::map<std::tuple<std::string, float, float, int, float, float, float>, Sprite> made;
+  auto key = std::make_tuple(name, size.x, size.y, frames, framesPerSecond, pivot.x, pivot.y);
   if (auto it = made.find(key); it != made.end()) return it->second;
   auto asset = std::make_shared<SpriteAsset>();
   asset->name = name;

@@ -14,6 +14,7 @@
 #include "engine/audio.h"
 #include "engine/input_log.h"
 #include "engine/platform.h"
+#include "engine/random.h"
 #include "engine/time.h"
 
 namespace engine {

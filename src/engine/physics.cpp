@@ -3,11 +3,18 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene.h"
 #include "engine/time.h"
 
 namespace engine {
+
+namespace {
+// Box2D's own suggestion for games; the solver runs these passes per step.
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+}  // namespace
 
 namespace {
 Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
@@ -193,7 +200,11 @@ void PhysicsWorld::makeFixture(Collider& c) {
   GameObject& o = c.gameObject();
   Body* carrier = o.getComponentInParent<Body>();
   b2Body* target = nullptr;
-  Vec2 local = c.offset;
+  // The collider's size and offset follow the object's whole scale, its parents' included, as its
+  // picture does.
+  const GameObject::Affine world = o.worldAffine();
+  const float scaleX = std::hypot(world.a, world.b), scaleY = std::hypot(world.c, world.d);
+  Vec2 local{c.offset.x * scaleX, c.offset.y * scaleY};
   if (carrier) {
     if (!carrier->body_) makeBody(*carrier);
     target = carrier->body_;
@@ -213,11 +224,10 @@ void PhysicsWorld::makeFixture(Collider& c) {
   b2CircleShape circle;
   b2FixtureDef def;
   if (c.shape == Collider::Shape::Box) {
-    box.SetAsBox(c.size.x * 0.5f * std::fabs(o.localScale().x), c.size.y * 0.5f * std::fabs(o.localScale().y),
-                 {local.x, local.y}, 0);
+    box.SetAsBox(c.size.x * 0.5f * scaleX, c.size.y * 0.5f * scaleY, {local.x, local.y}, 0);
     def.shape = &box;
   } else {
-    circle.m_radius = c.radius * std::fabs(o.localScale().x);
+    circle.m_radius = c.radius * scaleX;
     circle.m_p = {local.x, local.y};
     def.shape = &circle;
   }
@@ -293,7 +303,7 @@ void PhysicsWorld::pullTransforms() {
 void PhysicsWorld::step(float dt) {
   realize();
   pushTransforms();
-  world_->Step(dt, 8, 3);
+  world_->Step(dt, kVelocityIterations, kPositionIterations);
   pullTransforms();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/log.h"
 #include "engine/picture_loader.h"
 #include "engine/scene.h"

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/physics.h"
 #include "engine/platform.h"
+#include "engine/random.h"
 #include "engine/time.h"
 #include "engine/scene.h"
 #include "game/gameplay/BackPackLimits.h"

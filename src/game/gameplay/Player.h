@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/animator.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "engine/ui.h"

@@ -1,6 +1,6 @@
 #include "game/hazards/CameraShake.h"
 
-#include "engine/platform.h"
+#include "engine/random.h"
 #include "engine/time.h"
 #include "game/hazards/GOMenu.h"
 

@@ -1,6 +1,6 @@
 #include "game/hazards/EnemySpawn.h"
 
-#include "engine/platform.h"
+#include "engine/random.h"
 
 namespace tandleberry {
 

@@ -2,6 +2,7 @@
 #include "engine/animator.h"
 #include "engine/coroutine.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/object.h"
 
 namespace tandleberry {

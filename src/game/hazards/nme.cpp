@@ -2,7 +2,7 @@
 
 #include "engine/audio.h"
 #include "engine/physics.h"
-#include "engine/platform.h"
+#include "engine/random.h"
 #include "engine/profile_store.h"
 #include "engine/scene.h"
 #include "engine/time.h"

@@ -4,6 +4,7 @@
 #include "engine/animator.h"
 #include "engine/assets.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/object.h"
 
 namespace tandleberry {

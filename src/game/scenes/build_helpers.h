@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 

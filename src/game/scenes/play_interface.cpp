@@ -10,6 +10,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/physics.h"
 #include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/Jump.h"

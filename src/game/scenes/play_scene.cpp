@@ -9,6 +9,7 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
+#include "engine/particles.h"
 #include "engine/physics.h"
 #include "game/common/AppSet.h"
 #include "game/common/Floater.h"
