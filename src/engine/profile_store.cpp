@@ -116,16 +116,101 @@ ProfileStore::~ProfileStore() {
   }
 }
 
+namespace {
+// Runs a fixed statement to the end, handing each row to onRow; on a failure its message is kept.
+template <class OnRow>
+int runStatement(sqlite3* db, const char* sql, OnRow&& onRow, std::string& message) {
+  sqlite3_stmt* stmt = nullptr;
+  int code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (code == SQLITE_OK) {
+    while ((code = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
+    if (code == SQLITE_DONE) code = SQLITE_OK;
+  }
+  if (code != SQLITE_OK) message = sqlite3_errmsg(db);
+  sqlite3_finalize(stmt);
+  return code;
+}
+
+void ignoreRows(sqlite3_stmt*) {}
+}  // namespace
+
+int ProfileStore::prepareFile(std::string& message) {
+  // Write-ahead log with synchronous=NORMAL: a commit is one append to the log and needs no flush to
+  // disk, so a write costs microseconds, and a killed process loses nothing (see docs/profile.md).
+  int rc = runStatement(db_, "PRAGMA journal_mode=WAL", ignoreRows, message);
+  if (rc == SQLITE_OK) rc = runStatement(db_, "PRAGMA synchronous=NORMAL", ignoreRows, message);
+  if (rc == SQLITE_OK)
+    rc = runStatement(db_, "CREATE TABLE IF NOT EXISTS profile (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+                      ignoreRows, message);
+  if (rc != SQLITE_OK) return rc;
+  // A damaged page that the table scan does not reach would still break later writes.
+  std::string damage;
+  rc = runStatement(
+      db_, "PRAGMA quick_check",
+      [&](sqlite3_stmt* stmt) {
+        auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string line = text ? text : "";
+        if (line != "ok" && damage.empty()) damage = line;
+      },
+      message);
+  if (rc != SQLITE_OK) return rc;
+  if (damage.empty()) return SQLITE_OK;
+  message = damage;
+  return SQLITE_CORRUPT;
+}
+
+int ProfileStore::loadValues(std::string& message) {
+  return runStatement(
+      db_, "SELECT key, value FROM profile",
+      [&](sqlite3_stmt* stmt) {
+        auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        int type = sqlite3_column_type(stmt, 1);
+        if (type == SQLITE_INTEGER) {
+          sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
+          if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
+            values_[key] = static_cast<int32_t>(v);
+            return;
+          }
+        } else if (type == SQLITE_TEXT) {
+          auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+          values_[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
+          return;
+        }
+        // Only an edit by hand puts other values here; the game goes on without them.
+        logLine("profile: ignoring " + forLog(key) + " in " + path_ +
+                ": its value is neither a 32-bit integer nor a text");
+      },
+      message);
+}
+
+int ProfileStore::prepareStatements() {
+  const struct {
+    sqlite3_stmt** stmt;
+    const char* sql;
+  } statements[] = {
+      {&upsert_,
+       "INSERT INTO profile (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
+       "excluded.value"},
+      {&begin_, "BEGIN IMMEDIATE"},
+      {&commit_, "COMMIT"},
+      {&rollback_, "ROLLBACK"},
+  };
+  for (const auto& s : statements)
+    if (const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr); rc != SQLITE_OK)
+      return rc;
+  return SQLITE_OK;
+}
+
 std::string ProfileStore::openDatabase(bool& unusableFile) {
   unusableFile = false;
   values_.clear();
   unsaved_.clear();
 
-  int rc = sqlite3_open_v2(path_.c_str(), &db_,
-                           SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::string message;
   // Opening itself touches no content, so only a failure after it can be the file's fault.
-  bool opened = rc == SQLITE_OK;
+  const bool opened = rc == SQLITE_OK;
   auto fail = [&](int code) {
     if (message.empty()) message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     unusableFile = opened && isUnusableFile(code);
@@ -138,77 +223,9 @@ std::string ProfileStore::openDatabase(bool& unusableFile) {
   };
   if (!opened) return fail(rc);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-
-  // Runs a fixed statement to the end, handing each row to onRow.
-  auto run = [&](const char* sql, auto&& onRow) {
-    sqlite3_stmt* stmt = nullptr;
-    int code = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
-    if (code == SQLITE_OK) {
-      while ((code = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
-      if (code == SQLITE_DONE) code = SQLITE_OK;
-    }
-    if (code != SQLITE_OK) message = sqlite3_errmsg(db_);
-    sqlite3_finalize(stmt);
-    return code;
-  };
-  auto ignoreRows = [](sqlite3_stmt*) {};
-
-  // Write-ahead log with synchronous=NORMAL: a commit is one append to the log and needs no flush to
-  // disk, so a write costs microseconds, and a killed process loses nothing (see docs/profile.md).
-  if ((rc = run("PRAGMA journal_mode=WAL", ignoreRows)) != SQLITE_OK) return fail(rc);
-  if ((rc = run("PRAGMA synchronous=NORMAL", ignoreRows)) != SQLITE_OK) return fail(rc);
-  rc = run("CREATE TABLE IF NOT EXISTS profile (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
-           ignoreRows);
-  if (rc != SQLITE_OK) return fail(rc);
-  // A damaged page that the table scan below does not reach would still break later writes.
-  std::string damage;
-  rc = run("PRAGMA quick_check", [&](sqlite3_stmt* stmt) {
-    auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    std::string line = text ? text : "";
-    if (line != "ok" && damage.empty()) damage = line;
-  });
-  if (rc != SQLITE_OK) return fail(rc);
-  if (!damage.empty()) {
-    message = damage;
-    return fail(SQLITE_CORRUPT);
-  }
-
-  rc = run("SELECT key, value FROM profile", [&](sqlite3_stmt* stmt) {
-    auto keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-    int type = sqlite3_column_type(stmt, 1);
-    if (type == SQLITE_INTEGER) {
-      sqlite3_int64 v = sqlite3_column_int64(stmt, 1);
-      if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max()) {
-        values_[key] = static_cast<int32_t>(v);
-        return;
-      }
-    } else if (type == SQLITE_TEXT) {
-      auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-      values_[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 1)));
-      return;
-    }
-    // Only an edit by hand puts other values here; the game goes on without them.
-    logLine("profile: ignoring " + forLog(key) + " in " + path_ +
-            ": its value is neither a 32-bit integer nor a text");
-  });
-  if (rc != SQLITE_OK) return fail(rc);
-
-  const struct {
-    sqlite3_stmt** stmt;
-    const char* sql;
-  } statements[] = {
-      {&upsert_,
-       "INSERT INTO profile (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = "
-       "excluded.value"},
-      {&begin_, "BEGIN IMMEDIATE"},
-      {&commit_, "COMMIT"},
-      {&rollback_, "ROLLBACK"},
-  };
-  for (const auto& s : statements) {
-    rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-  }
+  if ((rc = prepareFile(message)) != SQLITE_OK) return fail(rc);
+  if ((rc = loadValues(message)) != SQLITE_OK) return fail(rc);
+  if ((rc = prepareStatements()) != SQLITE_OK) return fail(rc);
   return "";
 }
 

@@ -57,6 +57,10 @@ class ProfileStore {
   // Each returns an empty string on success, otherwise the reason (SQLite's message).
   std::string openDatabase(bool& unusableFile);
   std::string moveAside(std::string& asidePath);
+  // The steps of openDatabase; each returns SQLite's result code, a failure's message in `message`.
+  int prepareFile(std::string& message);  // the log mode, the table, a check of the pages
+  int loadValues(std::string& message);
+  int prepareStatements();
   void closeDatabase();
   void set(const std::string& key, Value value);
   std::string saveUnsavedLocked();

@@ -1,12 +1,15 @@
 #include "game/app/command_line.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace tandleberry {
 
 namespace {
-// The options that take no value.
-constexpr std::string_view kSwitches[] = {"headless", "offline", "autoplay"};
+// Options that take no value.
+constexpr std::pair<const char*, bool CommandLine::*> kFlags[] = {
+    {"--headless", &CommandLine::headless}, {"--offline", &CommandLine::offline}, {"--autoplay", &CommandLine::autoplay}};
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -59,7 +62,7 @@ std::vector<std::string> argumentsFromQuery(std::string_view query) {
     const bool hasValue = eq != std::string_view::npos;
     const std::string value = hasValue ? decodeQueryPart(part.substr(eq + 1)) : std::string();
     bool isSwitch = false;
-    for (std::string_view s : kSwitches) isSwitch = isSwitch || s == name;
+    for (const auto& flag : kFlags) isSwitch = isSwitch || std::string_view(flag.first).substr(2) == name;
     if (isSwitch && (value == "1" || value == "true" || value.empty())) {
       args.push_back("--" + name);
     } else if (isSwitch && (value == "0" || value == "false")) {
@@ -72,74 +75,68 @@ std::vector<std::string> argumentsFromQuery(std::string_view query) {
   return args;
 }
 
+namespace {
+
+// Options whose value is kept as written.
+constexpr std::pair<const char*, std::string CommandLine::*> kTexts[] = {
+    {"--profile", &CommandLine::profile}, {"--screenshot", &CommandLine::screenshot}, {"--record", &CommandLine::record},
+    {"--replay", &CommandLine::replay},   {"--locale", &CommandLine::locale}};
+
+bool isNumbered(const std::string& option) {
+  return option == "--frames" || option == "--seed" || option == "--scene" || option == "--size";
+}
+
+// The value of a numbered option; false, with `problem` naming it, when it is not a fitting one.
+bool readNumbered(const std::string& option, const std::string& v, CommandLine& cl, std::string& problem) {
+  if (option == "--frames") {
+    int64_t n = 0;
+    if (!number(v, n) || n < 0) return (problem = "--frames needs a whole number of frames, not '" + v + "'"), false;
+    cl.frames = n;
+  } else if (option == "--seed") {
+    uint64_t n = 0;
+    if (!number(v, n)) return (problem = "--seed needs a non-negative whole number, not '" + v + "'"), false;
+    cl.seed = n;
+  } else if (option == "--scene") {
+    int n = 0;
+    if (!number(v, n) || n < 0 || n > 4) return (problem = "--scene needs a scene number from 0 to 4, not '" + v + "'"), false;
+    cl.scene = n;
+  } else {  // --size
+    const auto x = v.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !number(v.substr(0, x), w) || !number(v.substr(x + 1), h) || w < 64 || h < 64 ||
+        w > 8192 || h > 8192)
+      return (problem = "--size needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'"), false;
+    cl.width = w;
+    cl.height = h;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& problem) {
   CommandLine cl;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        problem = a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
-    std::string v;
-    if (a == "--headless") {
-      cl.headless = true;
-    } else if (a == "--offline") {
-      cl.offline = true;
-    } else if (a == "--autoplay") {
-      cl.autoplay = true;
-    } else if (a == "--frames") {
-      int64_t n = 0;
-      if (!value(v)) return std::nullopt;
-      if (!number(v, n) || n < 0) {
-        problem = "--frames needs a whole number of frames, not '" + v + "'";
-        return std::nullopt;
-      }
-      cl.frames = n;
-    } else if (a == "--seed") {
-      uint64_t n = 0;
-      if (!value(v)) return std::nullopt;
-      if (!number(v, n)) {
-        problem = "--seed needs a non-negative whole number, not '" + v + "'";
-        return std::nullopt;
-      }
-      cl.seed = n;
-    } else if (a == "--scene") {
-      int n = 0;
-      if (!value(v)) return std::nullopt;
-      if (!number(v, n) || n < 0 || n > 4) {
-        problem = "--scene needs a scene number from 0 to 4, not '" + v + "'";
-        return std::nullopt;
-      }
-      cl.scene = n;
-    } else if (a == "--size") {
-      if (!value(v)) return std::nullopt;
-      const auto x = v.find('x');
-      int w = 0, h = 0;
-      if (x == std::string::npos || !number(v.substr(0, x), w) || !number(v.substr(x + 1), h) || w < 64 || h < 64 ||
-          w > 8192 || h > 8192) {
-        problem = "--size needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
-        return std::nullopt;
-      }
-      cl.width = w;
-      cl.height = h;
-    } else if (a == "--profile") {
-      if (!value(cl.profile)) return std::nullopt;
-    } else if (a == "--screenshot") {
-      if (!value(cl.screenshot)) return std::nullopt;
-    } else if (a == "--record") {
-      if (!value(cl.record)) return std::nullopt;
-    } else if (a == "--replay") {
-      if (!value(cl.replay)) return std::nullopt;
-    } else if (a == "--locale") {
-      if (!value(cl.locale)) return std::nullopt;
-    } else {
+    const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const auto& f) { return a == f.first; });
+    if (flag != std::end(kFlags)) {
+      cl.*(flag->second) = true;
+      continue;
+    }
+    const auto text = std::find_if(std::begin(kTexts), std::end(kTexts), [&](const auto& t) { return a == t.first; });
+    if (text == std::end(kTexts) && !isNumbered(a)) {
       problem = "unknown option '" + a + "'";
       return std::nullopt;
     }
+    if (i + 1 >= args.size() || args[i + 1].empty()) {
+      problem = a + " needs a value";
+      return std::nullopt;
+    }
+    const std::string& v = args[++i];
+    if (text != std::end(kTexts))
+      cl.*(text->second) = v;
+    else if (!readNumbered(a, v, cl, problem))
+      return std::nullopt;
   }
   if (!cl.record.empty() && !cl.replay.empty()) {
     problem = "--record and --replay cannot be used together";
