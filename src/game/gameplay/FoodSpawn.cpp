@@ -20,6 +20,8 @@
 namespace tandleberry {
 
 namespace {
+// From a score of 100, a rotten fruit every this many seconds of game time the character stands.
+constexpr float kRottenIntervalSeconds = 10.0f;
 
 struct PlatformData {
   float fruitHeight;
@@ -136,7 +138,7 @@ void FoodSpawn::onFrame() {
   }
   if (score && score->GetRotten()) {
     seconds += time().deltaTime;
-    if (seconds >= 10 && grounded && InstantiateRottenFood()) seconds = 0;
+    if (seconds >= kRottenIntervalSeconds && grounded && InstantiateRottenFood()) seconds = 0;
   }
 }
 

@@ -54,10 +54,10 @@ void Jump::onFrame() {
   if (onGround) {
     falling = false;
     if (anim) anim->setBool("isJumping", false);
-    if (rb) rb->setGravityScale(1);
+    if (rb) rb->setGravityScale(kGroundGravityScale);
   } else {
     if (anim) anim->setBool("isJumping", true);
-    if (rb) rb->setGravityScale(falling ? 2.5f : 2.0f);
+    if (rb) rb->setGravityScale(falling ? kFallingGravityScale : kRisingGravityScale);
     stopRunDust();
   }
   if (onGround && anim && anim->currentStateName() == "TakeOf") anim->play("Jump");

@@ -14,6 +14,11 @@ class Player;
 // and the gravity for rising, falling and standing.
 class Jump : public engine::Behaviour {
  public:
+  // The body's gravity scale standing, rising and falling: a jump rises quickly and falls quicker.
+  static constexpr float kGroundGravityScale = 1.0f;
+  static constexpr float kRisingGravityScale = 2.0f;
+  static constexpr float kFallingGravityScale = 2.5f;
+
   engine::Ref<engine::Body> rb;
   engine::Ref<engine::Animator> anim;
   engine::Ref<AudioManager> AudioM;

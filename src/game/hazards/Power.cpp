@@ -13,6 +13,9 @@ namespace tandleberry {
 
 namespace {
 constexpr int kPowerSeconds = 3;
+// The potion heals for this long, then the first mark shrinks away for the settling time.
+constexpr float kHealingSeconds = 1.5f;
+constexpr float kSettlingSeconds = 0.19f;
 
 // "bought" makes the spell's button usable, a missing key or "notBought" does not; any other value
 // leaves the button as the scene has it.
@@ -101,7 +104,7 @@ engine::Routine Power::WaitAnim() {
   if (topH) topH->setActive(true);
   if (decreaseC && decreaseC->pois1)
     if (auto* poison = decreaseC->pois1->getComponent<engine::ParticleSystem>()) poison->stop();
-  co_await wait(1.5f);
+  co_await wait(kHealingSeconds);
   healingEffects(false);
   startRoutine(WaitAnim2());
 }
@@ -110,7 +113,7 @@ engine::Routine Power::WaitAnim2() {
   if (decreaseC && decreaseC->anim) decreaseC->anim->play("ScaleDown");
   if (playerH) playerH->setActive(false);
   if (topH) topH->setActive(false);
-  co_await wait(0.19f);
+  co_await wait(kSettlingSeconds);
   if (decreaseC) {
     if (decreaseC->sks1) decreaseC->sks1->gameObject().setActive(true);
     if (decreaseC->sk1) decreaseC->sk1->gameObject().setActive(false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/scenes/play_layout.h"
+#include "game/gameplay/Jump.h"
 
 namespace tandleberry {
 
@@ -62,7 +63,8 @@ MovementModel::State MovementModel::standing(int p, float x) {
 MovementModel::State MovementModel::step(const State& s, Input in) {
   State n = s;
   // Physics: gravity at the scale the probe chose, then the move, then the contacts.
-  const float scale = s.onGround ? 1.0f : (s.falling ? 2.5f : 2.0f);
+  const float scale =
+      s.onGround ? Jump::kGroundGravityScale : (s.falling ? Jump::kFallingGravityScale : Jump::kRisingGravityScale);
   n.vy = s.vy - kGravity * scale * kDelta;
   const float oldBottom = s.y - kHalfHeight - kSkin;
   n.x = s.x + s.vx * kDelta;

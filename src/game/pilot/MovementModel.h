@@ -1,11 +1,13 @@
 #pragma once
 // How the character moves, frame by frame, as the play scene moves it: runs at a fixed speed
-// while a movement button is held, jumps with a fixed impulse, rises under gravity scale 2, falls
-// under 2.5, stands under 1, lands on a platform only when coming down onto its top (the platforms
+// while a movement button is held, jumps with a fixed impulse, rises, falls and stands under the
+// jump probe's gravity scales, lands on a platform only when coming down onto its top (the platforms
 // are one-way), and is held in by the side walls. The pilot plans with this model; a test holds
 // it against the real scene.
 
 #include <vector>
+
+#include "game/scenes/play_tuning.h"
 
 namespace tandleberry {
 
@@ -25,9 +27,9 @@ class MovementModel {
     bool jump = false;
   };
 
-  static constexpr float kSpeed = 4.0f;
-  static constexpr float kJumpSpeed = 8.0f;  // impulse 8 on a body of mass 1
-  static constexpr float kGravity = 9.81f;
+  static constexpr float kSpeed = tuning::kHeroSpeed;
+  static constexpr float kJumpSpeed = tuning::kJumpForce / tuning::kHeroMass;  // the impulse on the body's mass
+  static constexpr float kGravity = tuning::kGravity;
   static constexpr float kDelta = 1.0f / 60.0f;
   static constexpr float kHalfWidth = 0.22f;
   static constexpr float kHalfHeight = 0.3f;

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "game/scenes/play_layout.h"
+#include "game/scenes/play_tuning.h"
 
 namespace tandleberry {
 
@@ -15,7 +16,7 @@ using engine::InputEvent;
 
 namespace {
 
-constexpr float kEnemySpeed = 1.6f;
+constexpr float kEnemySpeed = tuning::kEnemySpeed;
 constexpr float kEnemyRest = 0.31f;       // an enemy's centre above the top it walks on
 constexpr float kEnemyReachX = 0.445f;    // half the character's width plus half the enemy's trigger
 constexpr float kEnemyReachY = 0.57f;

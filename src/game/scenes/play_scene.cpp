@@ -36,6 +36,7 @@
 #include "game/profile/SaveData.h"
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/play_layout.h"
+#include "game/scenes/play_tuning.h"
 #include "game/scenes/play_parts.h"
 #include "game/scenes/sound_controls.h"
 #include "game/scenes/scene_table.h"
@@ -250,7 +251,7 @@ void buildPlayer(Scene& scene, Built& b) {
   hero.setTag("Player");
   hero.setLocalPosition({0.0f, -1.0f, 0});  // drops onto platform 7 when play begins
   auto& body = hero.addComponent<Body>();
-  body.mass = 1.0f;
+  body.mass = tuning::kHeroMass;
   auto& col = hero.addComponent<Collider>(Collider::box({L::kHeroWidth, L::kHeroHeight}));
   col.category = L::kPlayerLayer;
   col.mask = L::kGround | L::kItem | L::kEnemySensor | L::kHazard;
@@ -272,7 +273,7 @@ void buildPlayer(Scene& scene, Built& b) {
 
   auto& player = hero.addComponent<Player>();
   b.hero = &player;
-  player.speed = 4.0f;
+  player.speed = tuning::kHeroSpeed;
   player.spr = &spr;
   player.idle = sprite("hero_default_idle", {0.8f, 0.8f});
   player.run = sprite("hero_default_run", {0.8f, 0.8f}, 4, 12);
@@ -286,7 +287,7 @@ void buildPlayer(Scene& scene, Built& b) {
   jump.groundLayer = L::kGround;
   jump.groundLength = 0.2f;
   jump.colliderOffset = {L::kHeroWidth * 0.5f, 0, 0};  // the rays at the body's two edges
-  jump.jumpForce = 8.0f;
+  jump.jumpForce = tuning::kJumpForce;
   player.jump = &jump;
 
   // Worn on the back (the right side while the character faces left), behind the body.
@@ -398,7 +399,7 @@ void buildEnemies(Scene& scene, Built& b) {
   e.setTag("Enemy");
   e.setLocalPosition({0, -50, 0});
   auto& body = e.addComponent<Body>();
-  body.mass = 1.0f;
+  body.mass = tuning::kEnemyMass;
   auto& solid = e.addComponent<Collider>(Collider::box({L::kEnemyWidth, L::kEnemyHeight}));
   solid.category = L::kEnemyLayer;
   solid.mask = L::kGround;
@@ -432,7 +433,7 @@ void buildEnemies(Scene& scene, Built& b) {
   n.feetPos = &feet;
   n.checkRadius = 0.1f;
   n.whatIsGround = L::kGround;
-  n.speed = 1.6f;
+  n.speed = tuning::kEnemySpeed;
   n.idle = sprite("enemy_0_idle", {0.8f, 0.8f});
   n.run = sprite("enemy_0_run", {0.8f, 0.8f}, 4, 8);
   GameObject& dead = effectTemplate(scene, "EnemyDeath", "fx_enemy_death", {1.0f, 1.0f}, 5, 8);
