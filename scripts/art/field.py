@@ -21,6 +21,7 @@ if _HERE not in sys.path:
     sys.path.insert(0, _HERE)
 
 import svgkit  # noqa: E402
+import layout  # noqa: E402
 from svgkit import (  # noqa: E402
     OUTLINE, G1, G2, G3, G4, WD1, WD2, WD3, WD4, M1, M2, M3, M4, RED, PINK, GOLD, GOLD2, LEMON, LIGHT,
     n, el, path, group, poly_d, smooth_d, leaf_d, lin_grad, rad_grad, write)
@@ -29,22 +30,11 @@ W, H = 1600, 900
 UNIT = 112.5            # pixels per world unit
 X_SHIFT = 7.1111        # world x of the picture's left edge, negated
 Y_TOP = 3.8             # world y of the picture's top edge
-THICKNESS = 0.25        # slab thickness in world units
+THICKNESS = layout.THICKNESS  # slab thickness in world units
 WALL_X = 6.0            # the side walls stand at x = -6 and x = +6
 
-# name, x from, x to, y of the walkable top
-PLATFORMS = [
-    ("P1", -6.00, -2.35, 1.485),
-    ("P2", 2.02, 6.00, 1.485),
-    ("P3", -1.98, 1.64, 0.585),
-    ("P4", -3.95, -1.64, -0.415),
-    ("P5", 1.45, 3.81, -0.415),
-    ("P6", -6.00, -4.12, -1.415),
-    ("P7", -1.29, 1.14, -1.315),
-    ("P8", 4.19, 6.00, -1.415),
-    ("P9", -6.00, -0.78, -2.415),
-    ("P10", 0.74, 6.00, -2.415),
-]
+# name, x from, x to, y of the walkable top: the game's own table (src/game/scenes/play_layout.h)
+PLATFORMS = layout.PLATFORMS
 
 
 def px(x: float) -> float:
