@@ -1,5 +1,7 @@
 #include "game/scenes/build_helpers.h"
 
+#include "game/scenes/palette.h"
+
 namespace tandleberry::build {
 
 using namespace engine;
@@ -55,12 +57,12 @@ Button& button(Scene& scene, const std::string& name, GameObject* parent, Vec2 a
                Sprite sprite, const std::string& label, float fontSize, int layer) {
   GameObject& o = ui(scene, name, parent, anchor, offset, size, layer);
   auto& img = o.addComponent<Image>(std::move(sprite));
-  if (!img.sprite) img.color = Color::rgb255(135, 100, 81);
+  if (!img.sprite) img.color = palette::kWood;
   img.preserveAspect = false;
   auto& b = o.addComponent<Button>();
   if (!label.empty()) {
     // Buttons are light wood: their labels are dark ink.
-    auto& t = text(scene, name + "Label", &o, kCentre, {0, 0}, size, label, fontSize, Color::rgb255(43, 27, 18), layer);
+    auto& t = text(scene, name + "Label", &o, kCentre, {0, 0}, size, label, fontSize, palette::kInk, layer);
     t.outline = 0;
   }
   return b;

@@ -26,6 +26,7 @@
 #include "game/menus/AudioManager.h"
 #include "game/menus/ChallengeCompleted.h"
 #include "game/scenes/build_helpers.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/play_parts.h"
 #include "game/scenes/sound_controls.h"
@@ -37,10 +38,10 @@ namespace L = layout;
 
 namespace {
 
-const Color kLight = Color::rgb255(255, 248, 231);
-const Color kGold = Color::rgb255(255, 224, 130);
-const Color kInk = Color::rgb255(43, 27, 18);      // text on the light boards
-const Color kWood = Color::rgb255(135, 100, 81);  // labels on the light boards
+using palette::kGold;
+using palette::kInk;
+using palette::kLight;
+using palette::kWood;
 
 // Text written on a light board: dark, without the rim that keeps text readable over the jungle.
 Text& boardText(Text& t, Color c) {

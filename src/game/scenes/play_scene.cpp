@@ -35,6 +35,7 @@
 #include "game/menus/ChallengeCompleted.h"
 #include "game/profile/SaveData.h"
 #include "game/scenes/build_helpers.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/play_tuning.h"
 #include "game/scenes/play_parts.h"
@@ -56,8 +57,8 @@ constexpr int kOrderEnemy = 8;
 constexpr int kOrderHero = 10;
 constexpr int kOrderEffects = 20;
 
-const Color kLight = Color::rgb255(255, 248, 231);
-const Color kGold = Color::rgb255(255, 224, 130);
+using palette::kGold;
+using palette::kLight;
 
 AnimState scaleState(const std::string& name, float length, bool loop, std::vector<AnimKey> sx, std::vector<AnimKey> sy,
                      Ref<GameObject> target = {}) {

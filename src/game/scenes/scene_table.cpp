@@ -8,6 +8,7 @@
 #include "game/menus/Manage.h"
 #include "game/scenes/sound_controls.h"
 #include "game/scenes/build_helpers.h"
+#include "game/scenes/palette.h"
 
 namespace tandleberry {
 
@@ -27,9 +28,9 @@ void buildWaypointScene(engine::Scene& scene) {
   cam.addComponent<AppSet>();
   build::spriteObject(scene, "Backdrop", sprite("bg_menu", {14.2222f, 8.0f}), {0, 0, 0}, -100);
   build::text(scene, "Title", nullptr, build::kCentre, {0, 200}, {1400, 200}, "Tandleberry", 120,
-              Color::rgb255(255, 248, 231));
+              palette::kLight);
   build::text(scene, "SceneName", nullptr, build::kCentre, {0, 60}, {1400, 100}, scene.name(), 64,
-              Color::rgb255(255, 224, 130));
+              palette::kGold);
   GameObject& controller = scene.createObject("Manage");
   auto& manage = controller.addComponent<Manage>();
   auto& play = build::button(scene, "Play", nullptr, build::kCentre, {0, -140}, {420, 140}, sprite("ui_button", {420, 140}), "Play", 56);

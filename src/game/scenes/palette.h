@@ -1,0 +1,14 @@
+#pragma once
+// The colours the screens share, by what they are for (docs/art.md has the whole palette).
+
+#include "engine/math.h"
+
+namespace tandleberry::palette {
+
+inline const engine::Color kLight = engine::Color::rgb255(255, 248, 231);  // titles and numbers over pictures
+inline const engine::Color kGold = engine::Color::rgb255(255, 224, 130);   // headings
+inline const engine::Color kInk = engine::Color::rgb255(43, 27, 18);       // text on the light boards and buttons
+inline const engine::Color kWood = engine::Color::rgb255(135, 100, 81);    // labels on the light boards; bare buttons
+inline const engine::Color kDarkWood = engine::Color::rgb255(75, 50, 41);
+
+}  // namespace tandleberry::palette
