@@ -4,9 +4,11 @@
 
 #include "engine/engine.h"
 #include "engine/profile_store.h"
+#include "engine/scene.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Scoree.h"
 #include "game/hazards/myTimer.h"
+#include "game/menus/RateUs.h"
 #include "game/profile/SaveData.h"
 
 namespace tandleberry {
@@ -52,10 +54,10 @@ void GOMenu::GameOver() {
     // The advertising controller's ShowInterstitialAd is called here once it exists.
   }
 
-  // The rate-us prompt is looked up here, by its type, once it exists.
+  if (RateUs* prompt = scene().findObjectOfType<RateUs>()) ru = prompt;
   if (store.getString("rated") != "true" && store.getInt("rateUs") >= kGameOversBeforeRateUs) {
     store.setInt("rateUs", 0);
-    // The rate-us prompt's ShowRateUs is called here once it exists.
+    if (ru) ru->ShowRateUs();
   }
 }
 
