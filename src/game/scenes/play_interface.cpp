@@ -318,12 +318,12 @@ void buildChallengePopup(Scene& scene) {
   boardImage.preserveAspect = false;
   boardImage.raycastTarget = false;
   // ui_panel_small's light middle spans x 62..738 and y 70..158 of its 800 × 220: here about
-  // 760 × 80 round (0, −4), with its top plank round y +56.
-  Text& challengeTitle = screen::label(scene, "ChallengeTitle", &board, build::kCentre, {40, 62}, {600, 52},
+  // 760 × 80 round (0, −4), with its top plank round y +56. The check mark hangs off the left end.
+  Text& challengeTitle = screen::label(scene, "ChallengeTitle", &board, build::kCentre, {0, 62}, {600, 52},
                                        "CHALLENGE_COMPLETED", 38, kGold, 21);
-  Text& challengeText = boardText(build::text(scene, "ChallengeText", &board, build::kCentre, {60, -6}, {620, 78}, "", 32, kLight, 21), kInk);
+  Text& challengeText = boardText(build::text(scene, "ChallengeText", &board, build::kCentre, {12, -6}, {720, 78}, "", 32, kLight, 21), kInk);
   challengeText.minFontSize = 20;
-  Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-370, 4}, {124, 124}, sprite("ui_check", {120, 120}), 21);
+  Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-455, 6}, {112, 112}, sprite("ui_check", {120, 120}), 21);
   check.raycastTarget = false;
   GameObject& popupObject = scene.createObject("ChallengeCompleted");
   auto& popup = popupObject.addComponent<ChallengeCompleted>();
@@ -355,7 +355,8 @@ void buildResults(Scene& scene, Built& b) {
   screen::label(scene, "ResultsTitle", &sheet, build::kTop, {0, -95}, {900, 90}, "RESULTS_TITLE", 72, kGold, 31);
   // A row: its name from the language table, right-aligned, and the value the panel writes.
   auto row = [&](const std::string& name, const std::string& key, float x, float y, const std::string& value) -> Text& {
-    Text& l = screen::boardLabel(scene, name + "Label", &sheet, build::kCentre, {x - 150, y}, {240, 60}, key, 38, kWood, 31);
+    // Kept inside the board's light middle (from 450 left of its centre): a longer word shrinks.
+    Text& l = screen::boardLabel(scene, name + "Label", &sheet, build::kCentre, {x - 125, y}, {190, 60}, key, 38, kWood, 31);
     l.align = Text::Align::Right;
     Text& v = boardText(build::text(scene, name, &sheet, build::kCentre, {x + 100, y}, {200, 60}, value, 44, kLight, 31), kInk);
     v.align = Text::Align::Left;
