@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "game/common/AppSet.h"
+#include "game/common/CoverScreen.h"
 #include "game/localization/GameMultiLang.h"
 #include "game/localization/LangDropDown.h"
 #include "game/localization/RichLangDropDown.h"
@@ -46,7 +47,8 @@ void addLanguageLoader(Scene& scene) { scene.createObject("LanguageLoader").addC
 void addBackdrop(Scene& scene) {
   GameObject& cam = build::camera(scene, {0, 0, -10}, 4.0f);
   cam.addComponent<AppSet>();
-  build::spriteObject(scene, "Backdrop", sprite("bg_menu", {14.2222f, 8.0f}), {0, 0, 0}, -100);
+  GameObject& backdrop = build::spriteObject(scene, "Backdrop", sprite("bg_menu", {14.2222f, 8.0f}), {0, 0, 0}, -100);
+  cam.addComponent<CoverScreen>().backdrop = backdrop.getComponent<SpriteRenderer>();
 }
 
 Text& label(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
