@@ -136,13 +136,10 @@ void buildBoard(Scene& scene, GameObject& page, const std::string& prefix, const
                           .gameObject();
     cap.getComponent<Image>()->preserveAspect = false;
     const Vec2 face{capSize.x - 14, capSize.y * 0.6f};
-    Text* name = nullptr;
-    if (k.translated) {
-      name = &screen::boardLabel(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 24);
-    } else {
-      name = &build::text(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 28, screen::kInk);
-      name->outline = 0;
-    }
+    if (k.translated)
+      screen::boardLabel(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 24);
+    else
+      build::text(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 28, screen::kInk).outline = 0;
   }
   n = 0;
   for (const Words& w : b.words) {

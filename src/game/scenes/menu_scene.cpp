@@ -24,8 +24,12 @@ const Color kTitleGreen = Color::rgb255(30, 77, 43);
 // Where things stand, in reference pixels from the screen's centre unless said otherwise.
 constexpr float kColumnX = 650;                          // the records left, the balances right
 constexpr float kUpperPlateY = 110, kLowerPlateY = -60;  // the rows of plates
-// The advertising's reward buttons (RewardCoins, RewardGems) stand right of the balances' plates.
-constexpr float kRewardSlotX = kColumnX + 230;
+// The advertising's reward buttons (RewardCoins, RewardGems) stand right of the balances' plates,
+// clear of them and inside a 16:9 screen.
+constexpr float kPlateHalfWidth = 180;
+constexpr float kRewardSlotX = kColumnX + 230, kRewardSlotSize = 80;
+static_assert(kRewardSlotX - kRewardSlotSize / 2 > kColumnX + kPlateHalfWidth, "the reward slot overlaps its plate");
+static_assert(kRewardSlotX + kRewardSlotSize / 2 < 960 - 20, "the reward slot runs off a 16:9 screen");
 constexpr float kRowY = -200;     // Store, Challenges, Instructions
 constexpr float kRowStep = 470;
 
