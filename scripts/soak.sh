@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Plays N autoplayed games in a row, headless, with "play again" between them, in the build
-# under AddressSanitizer and UndefinedBehaviorSanitizer, and fails on any sanitizer report, crash
-# or non-zero exit. Each process plays from its own seed until the games add up to N; SOAK_JOBS
-# processes run at once (one a core by default).
+# Plays N autoplayed games in a row, headless, with "play again" between them (and the main menu
+# after every third), in the build under AddressSanitizer and UndefinedBehaviorSanitizer, and
+# fails on any sanitizer report, crash or non-zero exit. Each process plays from its own seed
+# until the games add up to N; SOAK_JOBS processes run at once (one a core by default).
 #
 #   scripts/soak.sh N [build-dir]      (build-dir: build-asan by default)
 set -euo pipefail

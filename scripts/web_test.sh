@@ -29,9 +29,10 @@ cmake --build build -j "$(nproc)" --target tandleberry >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 frames=14400
-build/tandleberry --headless --autoplay --seed 6 --scene 1 --frames "$frames" --record "$work/game.txt" \
+# The language is named (the browser is told the same), as the profiles hold it.
+build/tandleberry --headless --autoplay --seed 6 --scene 1 --locale en --frames "$frames" --record "$work/game.txt" \
   --profile "$work/desktop-record.db" >/dev/null
-build/tandleberry --headless --scene 1 --frames "$frames" --replay "$work/game.txt" --profile "$work/desktop-replay.db"
+build/tandleberry --headless --scene 1 --locale en --frames "$frames" --replay "$work/game.txt" --profile "$work/desktop-replay.db"
 sqlite3 "$work/desktop-replay.db" "select key, value from profile order by key" > "$work/desktop-replay.txt"
 
 shots=()

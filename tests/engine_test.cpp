@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_scancode.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "engine/physics.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
+#include "engine/text_layout.h"
 #include "engine/ui.h"
 #include "tests/support/test_engine.h"
 
@@ -559,4 +561,61 @@ TEST(EnginePhysics, AColliderTakesItsParentsScale) {
   const auto hit = (*t)->scene().physics().raycast({-3, 0}, {1, 0}, 5, 0xFFFF);
   ASSERT_TRUE(hit);
   EXPECT_NEAR(hit->point.x, -1.0f, 0.02f);
+}
+
+TEST(EngineText, RichTextMarksColourTheirRunsAndAnythingElseIsShownAsWritten) {
+  const uint32_t base = 0x2B1B12FF, red = 0xFF0000FF, green = 0x00FF00FF;
+  const struct {
+    const char* text;
+    const char* plain;
+    std::vector<uint32_t> colours;  // of each byte of the plain text
+  } cases[] = {
+      {"a<color=#FF0000>b</color>c", "abc", {base, red, base}},
+      {"<color=#FF0000>a<color=#00FF00>b</color>c</color>d", "abcd", {red, green, red, base}},
+      {"a</color>b", "a</color>b", std::vector<uint32_t>(10, base)},
+      {"<color=red>x", "<color=red>x", std::vector<uint32_t>(12, base)},
+      {"<b>x</b>", "<b>x</b>", std::vector<uint32_t>(8, base)},
+      {"<color=#FF0000>open", "open", std::vector<uint32_t>(4, red)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const RichRuns runs = parseRichText(c.text, base);
+    EXPECT_EQ(runs.plain, c.plain);
+    EXPECT_EQ(runs.colours, c.colours);
+  }
+}
+
+TEST(EngineText, ARichTextKeepsItsColoursWhereItWrapsAtSpaces) {
+  ASSERT_EQ(TTF_WasInit() || TTF_Init() == 0, true);
+  Fonts fonts;
+  TextRequest r;
+  r.text = "aaaa   bbbb <color=#FF0000>cccc</color>";  // three words, one a line; the spaces go at the breaks
+  r.pixels = 40;
+  r.minPixels = 40;
+  r.boxWidth = 140;
+  r.boxHeight = 400;
+  r.rich = true;
+  r.baseColour = 0x0000FFFF;
+  const TextPixels pixels = renderText(fonts, r);
+  ASSERT_NE(pixels.fill, nullptr);
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(pixels.fill, SDL_PIXELFORMAT_ARGB8888, 0);
+  ASSERT_NE(s, nullptr);
+  const int lineHeight = s->h / 3;
+  ASSERT_GT(lineHeight, 30) << "three lines";
+  int red[3] = {}, blue[3] = {};
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x];
+      if ((p >> 24) < 200) continue;
+      const int line = std::min(2, y / lineHeight);
+      if (((p >> 16) & 0xFF) > 200 && (p & 0xFF) < 60) ++red[line];
+      if ((p & 0xFF) > 200 && ((p >> 16) & 0xFF) < 60) ++blue[line];
+    }
+  SDL_FreeSurface(s);
+  SDL_FreeSurface(pixels.fill);
+  EXPECT_GT(blue[0], 50);
+  EXPECT_GT(blue[1], 50);
+  EXPECT_EQ(red[0] + red[1], 0);
+  EXPECT_GT(red[2], 50);
+  EXPECT_EQ(blue[2], 0) << "the coloured word starts where its line does";
 }

@@ -173,7 +173,7 @@ TEST(Pilot, RouteGraphReachesEveryPlatformFromEveryOther) {
 }
 
 TEST(Pilot, ScoresAndPlaysAgainAfterEachGameOver) {
-  testing_support::TestEngine t(tandleberry::sceneTable(), 7);  // three games in about four minutes
+  testing_support::TestEngine t(tandleberry::sceneTable(), 10);  // three games in about three and a half minutes
   Pilot pilot;
   pilot.attach(*t);
   t->start(0);  // from the main menu, whose play button the pilot presses

@@ -736,6 +736,19 @@ def ui_row() -> str:
     return svg_doc(w, h, body)
 
 
+def ui_howto_card(w: int) -> str:
+    """A board for one topic of the instructions page, one or two grid cells wide: a thin wooden
+    frame round a big light middle for the pictures and the words, a sprout at its upper right
+    corner."""
+    h = 270
+    ow = 5.0
+    rng = random.Random(83)
+    body = board(8, 10, w - 16, 248, 26, ow, 16, rng)
+    body += leaf(w - 22, 18, -40, 22, 8, ow * 0.8, G3, G2)
+    body += leaf(w - 22, 18, 0, 19, 7, ow * 0.8, G4, G2)
+    return svg_doc(w, h, body)
+
+
 def ui_challenge(done: bool) -> str:
     s = 110
     ow = s * 0.04
@@ -928,6 +941,8 @@ def main() -> None:
         "ui_tab_coinsgems": ui_tab_coinsgems(),
         "ui_tab_maps": ui_tab_maps(),
         "ui_row": ui_row(),
+        "ui_howto_card": ui_howto_card(600),
+        "ui_howto_card_wide": ui_howto_card(1220),
         "ui_challenge_todo": ui_challenge(False),
         "ui_challenge_done": ui_challenge(True),
         "ad_card_bg": ad_card_bg(),

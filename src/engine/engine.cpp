@@ -92,6 +92,7 @@ void Engine::switchScene() {
   scenes_[static_cast<size_t>(index)].build(*scene_);
   scene_->createAll();
   scene_->startPending();
+  scene_->finishLoad();
 }
 
 // ---- Input ------------------------------------------------------------------------------------
@@ -160,22 +161,26 @@ void Engine::pointerUp(int pointer, float, float) {
   pointerHolds_.erase(it);
 }
 
-void Engine::bindKey(int scancode, std::string buttonName) { keyBindings_[scancode] = std::move(buttonName); }
+void Engine::bindKey(int scancode, std::string buttonName) { keyBindings_[scancode] = {std::move(buttonName)}; }
+
+void Engine::bindKeyToFirstShown(int scancode, std::vector<std::string> buttonNames) { keyBindings_[scancode] = std::move(buttonNames); }
 
 void Engine::keyDown(int scancode) {
   if (replay_) return;
   auto it = keyBindings_.find(scancode);
-  if (it == keyBindings_.end() || keyHolds_.count(scancode)) return;
-  GameObject* o = scene_ ? scene_->findByName(it->second) : nullptr;
-  if (!o || !o->activeInHierarchy()) return;
-  // A key presses its button only when a finger on the button's middle would: a panel shown over
-  // it, or the button being unusable, keeps the key from it as it keeps the finger.
-  if (const auto* rect = o->getComponent<UiRect>()) {
-    const Canvas canvas = Canvas::forScreen(width_, height_);
-    if (UiPicker::at(*scene_, canvas, rect->rect(canvas).centre()) != o) return;
+  if (it == keyBindings_.end() || keyHolds_.count(scancode) || !scene_) return;
+  const Canvas canvas = Canvas::forScreen(width_, height_);
+  for (const std::string& name : it->second) {
+    GameObject* o = scene_->findByName(name);
+    if (!o || !o->activeInHierarchy()) continue;
+    // A key presses its button only when a finger on the button's middle would: a panel shown over
+    // it, or the button being unusable, keeps the key from it as it keeps the finger.
+    if (const auto* rect = o->getComponent<UiRect>())
+      if (UiPicker::at(*scene_, canvas, rect->rect(canvas).centre()) != o) continue;
+    keyHolds_[scancode] = name;
+    queueButtonEvent(InputEvent::Kind::Press, name);
+    return;
   }
-  keyHolds_[scancode] = it->second;
-  queueButtonEvent(InputEvent::Kind::Press, it->second);
 }
 
 void Engine::keyUp(int scancode) {

@@ -88,6 +88,9 @@ class Engine {
   void keyUp(int scancode);
   // Keyboard keys that press an on-screen button of the running scene (cleared at each load).
   void bindKey(int scancode, std::string buttonName);
+  // A key that presses the first of these buttons that is showing: Escape closes a prompt shown
+  // over a screen before it presses the screen's own way out.
+  void bindKeyToFirstShown(int scancode, std::vector<std::string> buttonNames);
   // Presses, releases or clicks a button by its object's name, as a finger would.
   void queueButtonEvent(InputEvent::Kind kind, const std::string& buttonName, int value = 0);
   // Runs at the start of every frame, after input; the pilot plays through it.
@@ -123,7 +126,7 @@ class Engine {
   std::vector<InputEvent> queued_;
   std::map<int, std::string> pointerHolds_;  // pointer → button it holds
   std::map<int, std::string> keyHolds_;      // scancode → button it holds
-  std::map<int, std::string> keyBindings_;
+  std::map<int, std::vector<std::string>> keyBindings_;
   std::optional<InputRecorder> recorder_;
   std::optional<InputReplay> replay_;
 };

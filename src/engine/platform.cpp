@@ -20,7 +20,8 @@ std::string Platform::systemLanguage() const {
       SDL_free(locales);
     }
   }
-  if (code.size() > 2) code = code.substr(0, 2);
+  // The language part of a locale: "es" of "es_MX.UTF-8", "es-419" or "es".
+  code = code.substr(0, code.find_first_of("_-.@"));
   for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return code;
 }

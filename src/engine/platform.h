@@ -16,7 +16,8 @@ class Platform {
   };
   explicit Platform(Settings settings) : settings_(std::move(settings)) {}
 
-  // The system's preferred language as a two-letter code ("es", "en" ...).
+  // The system's preferred language as its language code, lower case ("es", "en" ...): the part
+  // of the locale before its region or encoding.
   std::string systemLanguage() const;
   bool systemLanguageIsSpanish() const { return systemLanguage() == "es"; }
   // True when a network interface other than loopback is up with an address.

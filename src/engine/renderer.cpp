@@ -56,6 +56,12 @@ TextRequest textRequest(const Text& text, float w, float h, float scale) {
   r.boxWidth = static_cast<int>(std::lround(w));
   r.boxHeight = static_cast<int>(std::lround(h));
   r.align = text.align == Text::Align::Left ? 0 : text.align == Text::Align::Right ? 2 : 1;
+  if (dynamic_cast<const RichText*>(&text)) {
+    // Its pixels come in their colours: the label's own colour is drawn into them.
+    auto channel = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    r.rich = true;
+    r.baseColour = channel(text.color.r) << 24 | channel(text.color.g) << 16 | channel(text.color.b) << 8 | 0xFFu;
+  }
   return r;
 }
 
@@ -440,7 +446,10 @@ void Renderer::drawText(const Text& text, float x, float y, float w, float h, fl
     SDL_RenderCopy(renderer_, c.rim, nullptr, &d);
   }
   const SDL_Rect d = place(c.w, c.h);
-  SDL_SetTextureColorMod(c.fill, byte(text.color.r), byte(text.color.g), byte(text.color.b));
+  if (request.rich)
+    SDL_SetTextureColorMod(c.fill, 255, 255, 255);
+  else
+    SDL_SetTextureColorMod(c.fill, byte(text.color.r), byte(text.color.g), byte(text.color.b));
   SDL_SetTextureAlphaMod(c.fill, byte(text.color.a * alpha));
   SDL_RenderCopy(renderer_, c.fill, nullptr, &d);
 }

@@ -66,6 +66,10 @@ class Scene {
   void resumeRoutines();
   void advanceAnimation();  // tweens, animators, sprite frame cycles and particles
   void endOfFrame();        // delayed and requested removals
+  // Both creation steps of the objects present at load have run (an object activated from now
+  // on runs its steps as it comes).
+  bool loadFinished() const { return loadFinished_; }
+  void finishLoad() { loadFinished_ = true; }
 
   // Objects made in this scene, in the order they were made (removed ones included until unload).
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -120,6 +124,7 @@ class Scene {
   Tweens tweens_;
   Camera* camera_ = nullptr;
   bool loaded_ = false;  // the load's creation steps have run
+  bool loadFinished_ = false;
 };
 
 template <class T>

@@ -5,11 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
 #include "engine/assets.h"
 #include "engine/log.h"
+#include "engine/math.h"
 
 namespace engine {
 
@@ -37,8 +40,8 @@ TTF_Font* Fonts::get(int pixels, int outline) {
 }
 
 bool TextRequest::operator<(const TextRequest& o) const {
-  return std::tie(text, pixels, outline, minPixels, boxWidth, boxHeight, align) <
-         std::tie(o.text, o.pixels, o.outline, o.minPixels, o.boxWidth, o.boxHeight, o.align);
+  return std::tie(text, pixels, outline, minPixels, boxWidth, boxHeight, align, rich, baseColour) <
+         std::tie(o.text, o.pixels, o.outline, o.minPixels, o.boxWidth, o.boxHeight, o.align, o.rich, o.baseColour);
 }
 
 namespace {
@@ -116,7 +119,133 @@ FittedText fitText(Fonts& fonts, const TextRequest& r) {
   }
 }
 
+RichRuns parseRichText(const std::string& text, uint32_t baseColour) {
+  static constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+  RichRuns out;
+  out.plain.reserve(text.size());
+  out.colours.reserve(text.size());
+  std::vector<uint32_t> stack{baseColour};
+  for (size_t i = 0; i < text.size();) {
+    if (text.compare(i, kOpen.size(), kOpen) == 0) {
+      const size_t end = text.find('>', i);
+      if (end != std::string::npos) {
+        const std::string_view value(text.data() + i + kOpen.size(), end - i - kOpen.size());
+        if (const std::optional<Color> c = parseHexColor(value)) {
+          auto channel = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+          stack.push_back(channel(c->r) << 24 | channel(c->g) << 16 | channel(c->b) << 8 | channel(c->a));
+          i = end + 1;
+          continue;
+        }
+      }
+    }
+    if (text.compare(i, kClose.size(), kClose) == 0 && stack.size() > 1) {
+      stack.pop_back();
+      i += kClose.size();
+      continue;
+    }
+    out.plain += text[i];
+    out.colours.push_back(stack.back());
+    ++i;
+  }
+  return out;
+}
+
+namespace {
+
+SDL_Color sdlColour(uint32_t c) {
+  return SDL_Color{static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c)};
+}
+
+// The colour of each byte of the fitted lines: the fitting keeps the text as it was except where it
+// broke a line at spaces, which it replaced by one line break.
+std::vector<uint32_t> coloursOfLines(const RichRuns& runs, const std::string& lines) {
+  std::vector<uint32_t> out;
+  out.reserve(lines.size());
+  size_t p = 0;
+  const uint32_t last = runs.colours.empty() ? 0xFFFFFFFF : runs.colours.back();
+  for (const char c : lines) {
+    if (c == '\n' && p < runs.plain.size() && runs.plain[p] == ' ') {
+      while (p < runs.plain.size() && runs.plain[p] == ' ') ++p;
+      out.push_back(last);
+      continue;
+    }
+    out.push_back(p < runs.colours.size() ? runs.colours[p] : last);
+    ++p;
+  }
+  return out;
+}
+
+// Copies a run's pixels into the text's surface as they are (the runs lie side by side, so
+// nothing needs blending, and blending onto the empty surface would darken the letters' edges).
+void place(SDL_Surface* run, SDL_Surface* onto, int x, int y) {
+  if (!run) return;
+  SDL_SetSurfaceBlendMode(run, SDL_BLENDMODE_NONE);
+  SDL_Rect to{x, y, run->w, run->h};
+  SDL_BlitSurface(run, nullptr, onto, &to);
+  SDL_FreeSurface(run);
+}
+
+SDL_Surface* emptySurface(int w, int h) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (s) SDL_FillRect(s, nullptr, 0);
+  return s;
+}
+
+// A rich text: fitted as its plain text is, then drawn line by line and run by run, each run in
+// its colour, the lines aligned as TTF's wrapped rendering aligns them.
+TextPixels renderRich(Fonts& fonts, const TextRequest& r) {
+  const RichRuns runs = parseRichText(r.text, r.baseColour);
+  TextRequest plain = r;
+  plain.text = runs.plain;
+  plain.rich = false;
+  const FittedText fitted = fitText(fonts, plain);
+  const std::vector<uint32_t> colours = coloursOfLines(runs, fitted.lines);
+  TTF_Font* font = fonts.get(fitted.pixels, 0);
+  if (!font) return {};
+  const int rim = r.outline > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(r.outline) * fitted.pixels / r.pixels))) : 0;
+  TTF_Font* rimFont = rim > 0 ? fonts.get(fitted.pixels, rim) : nullptr;
+
+  struct Line {
+    size_t start, length;
+    int width;
+  };
+  std::vector<Line> lines;
+  int widest = 0;
+  for (size_t start = 0;;) {
+    const size_t end = fitted.lines.find('\n', start);
+    const size_t length = (end == std::string::npos ? fitted.lines.size() : end) - start;
+    const int w = widthOf(font, fitted.lines.substr(start, length));
+    lines.push_back({start, length, w});
+    widest = std::max(widest, w);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  const int skip = TTF_FontLineSkip(font);
+  TextPixels out;
+  out.fill = emptySurface(widest, skip * static_cast<int>(lines.size()));
+  if (rimFont) out.rim = emptySurface(widest + 2 * rim, skip * static_cast<int>(lines.size()) + 2 * rim);
+  if (!out.fill) return out;
+  for (size_t k = 0; k < lines.size(); ++k) {
+    const Line& line = lines[k];
+    const int x0 = r.align == 0 ? 0 : r.align == 2 ? widest - line.width : (widest - line.width) / 2;
+    const int y = skip * static_cast<int>(k);
+    for (size_t a = line.start; a < line.start + line.length;) {
+      size_t b = a;
+      while (b < line.start + line.length && colours[b] == colours[a]) ++b;
+      const std::string run = fitted.lines.substr(a, b - a);
+      const int x = x0 + widthOf(font, fitted.lines.substr(line.start, a - line.start));
+      place(TTF_RenderUTF8_Blended(font, run.c_str(), sdlColour(colours[a])), out.fill, x, y);
+      if (out.rim) place(TTF_RenderUTF8_Blended(rimFont, run.c_str(), SDL_Color{255, 255, 255, 255}), out.rim, x, y);
+      a = b;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 TextPixels renderText(Fonts& fonts, const TextRequest& r) {
+  if (r.rich) return renderRich(fonts, r);
   const FittedText fitted = fitText(fonts, r);
   const int align = r.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : r.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
   auto render = [&](int rim) -> SDL_Surface* {

@@ -7,9 +7,11 @@
 // Spanish text that is longer than its English one wraps or shrinks instead of running out of its
 // panel, and no label needs a tweak of its own.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
@@ -39,9 +41,20 @@ struct TextRequest {
   int minPixels = 0;  // least size it may shrink to
   int boxWidth = 0, boxHeight = 0;
   int align = 0;  // 0 left, 1 centre, 2 right
+  // A rich text (RichText): its colour marks are read, and the pixels come in their colours,
+  // `baseColour` (0xRRGGBBAA) outside the marks, instead of white to be tinted.
+  bool rich = false;
+  uint32_t baseColour = 0xFFFFFFFF;
   bool operator<(const TextRequest& o) const;
   bool operator==(const TextRequest& o) const = default;
 };
+
+// A rich text without its colour marks, and the colour (0xRRGGBBAA) of each byte that is left.
+struct RichRuns {
+  std::string plain;
+  std::vector<uint32_t> colours;
+};
+RichRuns parseRichText(const std::string& text, uint32_t baseColour);
 
 struct FittedText {
   std::string lines;  // the text with its line breaks
@@ -49,7 +62,8 @@ struct FittedText {
 };
 FittedText fitText(Fonts& fonts, const TextRequest& request);
 
-// The fitted text drawn white (to be tinted), and its rim when it has an outline.
+// The fitted text drawn white (to be tinted; a rich text in its colours), and its rim, white,
+// when it has an outline.
 struct TextPixels {
   SDL_Surface* fill = nullptr;
   SDL_Surface* rim = nullptr;

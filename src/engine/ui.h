@@ -70,6 +70,14 @@ class Text : public Component {
   Color outlineColor = Color::rgb255(43, 27, 18);
 };
 
+// A label that colours parts of its text: "<color=#RRGGBB>" starts a run in that colour and
+// "</color>" goes back to the colour before it (runs nest); the rest is in `color`. Any other
+// text between angle brackets is shown as written. Fitted into its box as a Text is.
+class RichText : public Text {
+ public:
+  using Text::Text;
+};
+
 class Button : public Component {
  public:
   Button() = default;

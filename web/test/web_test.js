@@ -21,9 +21,8 @@ const shotsAt = process.argv.indexOf('--screenshots');
 const screenshotDir = shotsAt > 0 ? process.argv[shotsAt + 1] : null;
 const REPLAY_FRAMES = 14400;  // the desktop replay ran as many
 
-// The best score as the player sees it after a reload. While the main menu has no label for it this
-// reads the profile; once the menu's "BestScore" label lands, this becomes: label(page, 'BestScore').
-const bestScoreAfterReload = (page) => profileInt(page, 'HighScore');
+// The best score as the player sees it after a reload: the main menu's "BestScore" label.
+const bestScoreAfterReload = async (page) => Number(await label(page, 'BestScore'));
 
 // ---- a static server for the build and the test's own files -------------------------------------
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.txt': 'text/plain' };
@@ -239,7 +238,7 @@ async function persistent(userDir, options) {
   // A reload, then a closed and restarted browser: the best score is still there.
   await open(page, '?scene=0');
   const afterReload = await bestScoreAfterReload(page);
-  check('after a reload the profile holds the best score', afterReload === best, `${afterReload}`);
+  check('after a reload the main menu shows the best score', afterReload === best, `${afterReload}`);
   const kept = [await profileInt(page, 'WebTestRefused'), await profileInt(page, 'WebTestRetried')];
   check('the value the store refused was stored with the next write', kept[0] === 1 && kept[1] === 2, kept.join(','));
   await ctx.close();
@@ -247,11 +246,12 @@ async function persistent(userDir, options) {
   watch(page, 'restarted');
   await open(page, '?scene=0');
   const afterRestart = await bestScoreAfterReload(page);
-  check('after the browser is closed and started again the best score is there', afterRestart === best, `${afterRestart}`);
+  check('after the browser is closed and started again the main menu shows the best score', afterRestart === best, `${afterRestart}`);
 
   // The desktop's input log replays in the browser to the same profile.
   const t0 = Date.now();
-  await open(page, `?headless=1&scene=1&frames=${REPLAY_FRAMES}&replay=/test/game.txt&profile=replay.db`);
+  // The language is named, as for the desktop's replay, so the profiles agree whatever the machine's.
+  await open(page, `?headless=1&scene=1&locale=en&frames=${REPLAY_FRAMES}&replay=/test/game.txt&profile=replay.db`);
   await page.waitForFunction(() => Module.ccall('tb_state', 'string', [], []) !== 'running', null, { timeout: 300000 });
   const replaySeconds = (Date.now() - t0) / 1000;
   await storageIdle(page);

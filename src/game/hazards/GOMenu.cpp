@@ -9,6 +9,7 @@
 #include "game/gameplay/Scoree.h"
 #include "game/hazards/myTimer.h"
 #include "game/hazards/Power.h"
+#include "game/menus/RateUs.h"
 #include "game/profile/SaveData.h"
 #include "game/profile/StoredInt.h"
 
@@ -58,10 +59,10 @@ void GOMenu::GameOver() {
     // The advertising controller's ShowInterstitialAd is called here once it exists.
   }
 
-  // The rate-us prompt is looked up here, by its type, once it exists.
+  if (RateUs* prompt = scene().findObjectOfType<RateUs>()) ru = prompt;
   if (store.getString("rated") != "true" && store.getInt("rateUs") >= kGameOversBeforeRateUs) {
     store.setInt("rateUs", 0);
-    // The rate-us prompt's ShowRateUs is called here once it exists.
+    if (ru) ru->ShowRateUs();
   }
 }
 

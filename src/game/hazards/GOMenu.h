@@ -6,6 +6,7 @@
 namespace tandleberry {
 
 class Player;
+class RateUs;
 class SaveData;
 class Scoree;
 class myTimer;
@@ -36,6 +37,7 @@ class GOMenu : public engine::Behaviour {
   int asRare = 0;
   int asMRare = 0;
   int asURare = 0;
+  engine::Ref<RateUs> ru;  // the rate-us prompt, looked up at game over
 
   void onStart() override;
 

@@ -43,7 +43,7 @@ bool FieldView::cacheValid(const engine::Scene& scene) const {
   const auto& objects = scene.objects();
   bool any = false;
   for (const Named* n : {&moveLeft_, &moveRight_, &jump_, &power_, &potion_, &countdown_, &results_, &resultScore_,
-                         &resultClock_, &play_}) {
+                         &resultClock_, &play_, &rateUs_}) {
     if (!n->object) continue;
     if (n->index >= objects.size() || objects[n->index].get() != n->object) return false;
     any = true;
@@ -53,7 +53,7 @@ bool FieldView::cacheValid(const engine::Scene& scene) const {
 
 void FieldView::fillCache(const engine::Scene& scene) {
   for (Named* n : {&moveLeft_, &moveRight_, &jump_, &power_, &potion_, &countdown_, &results_, &resultScore_,
-                   &resultClock_, &play_})
+                   &resultClock_, &play_, &rateUs_})
     *n = Named{};
   const struct {
     const char* name;
@@ -61,7 +61,7 @@ void FieldView::fillCache(const engine::Scene& scene) {
   } wanted[] = {{"MoveLeft", &moveLeft_},       {"MoveRight", &moveRight_},     {"Jump", &jump_},
                 {"PowerButton", &power_},       {"PotionButton", &potion_},     {"CountDownPanel", &countdown_},
                 {"ResultsShade", &results_},    {"ResultScore", &resultScore_}, {"ResultTime", &resultClock_},
-                {"Play", &play_}};
+                {"Play", &play_},               {"RateUsPopup", &rateUs_}};
   const auto& objects = scene.objects();
   for (size_t i = 0; i < objects.size(); ++i) {
     engine::GameObject* o = objects[i].get();
@@ -84,8 +84,10 @@ const FieldView::Sight& FieldView::look(const engine::Scene& scene) {
     v = Sight{};
     v.screen = live(play_.object) ? Screen::Menu : Screen::Other;
     v.playButton = usable(play_.object);
+    v.rateUsShown = live(rateUs_.object);
     return v;
   }
+  v.rateUsShown = live(rateUs_.object);
   v.screen = Screen::Play;
   v.playButton = false;
   v.countdownShown = live(countdown_.object);

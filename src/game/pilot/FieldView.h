@@ -1,7 +1,8 @@
 #pragma once
 // What a player sees of the running scene in one frame: the character, the fruit in play, the
 // enemies, the rotten fruits, the chance marks, whether the spell buttons can be used, the
-// countdown and the results panel, and which play controls are held. Nothing else.
+// countdown, the results panel and the rate-us prompt, and which play controls are held. Nothing
+// else.
 
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ class FieldView {
     bool potionUsable = false;
     bool leftHeld = false, rightHeld = false, jumpHeld = false;
     bool playButton = false;  // a menu screen's play button can be pressed
+    bool rateUsShown = false;  // the rate-us prompt is up, over the menu or the results
     // The results panel's score and play time, as shown.
     std::string resultScore, resultClock;
   };
@@ -49,7 +51,7 @@ class FieldView {
   void fillCache(const engine::Scene& scene);
 
   Sight sight_;
-  Named moveLeft_, moveRight_, jump_, power_, potion_, countdown_, results_, resultScore_, resultClock_, play_;
+  Named moveLeft_, moveRight_, jump_, power_, potion_, countdown_, results_, resultScore_, resultClock_, play_, rateUs_;
 };
 
 }  // namespace tandleberry

@@ -26,6 +26,7 @@ constexpr float kJumpPenalty = 0.05f;     // seconds added to each air move, so 
 constexpr float kTakeoffWindow = 0.07f;   // a little more than one step of running
 constexpr float kFruitReach = 0.4f;     // the body touches the fruit within 0.46 either side
 constexpr int kReplanFrames = 10;
+constexpr size_t kGamesPerMenuVisit = 3;
 constexpr float kRiskPenalty = 0.5f;  // seconds a route pays for passing where an enemy may be
 // How far an enemy may have come after t seconds: it walks at 1.6 units a second and may turn
 // at any time, so its reach grows at its full speed both ways.
@@ -96,6 +97,11 @@ void Pilot::hold(engine::Engine& engine, int direction, const FieldView::Sight& 
 
 void Pilot::frame(engine::Engine& engine) {
   const FieldView::Sight& v = view_.look(engine.scene());
+  if (v.rateUsShown) {
+    // The prompt covers the screen; whatever was held stays held until it is answered.
+    click(engine, "RateLater");
+    return;
+  }
   if (v.screen == FieldView::Screen::Menu) {
     if (v.playButton) click(engine, "Play");
     havePrevious_ = false;
@@ -113,7 +119,8 @@ void Pilot::frame(engine::Engine& engine) {
       if (onGameOver) onGameOver(r);
     }
     hold(engine, 0, v);
-    click(engine, "PlayAgain");
+    // Now and then through the main menu, as a player does: the next game opens with its countdown.
+    click(engine, results_.size() % kGamesPerMenuVisit == 0 ? "MainMenu" : "PlayAgain");
   }
   if (v.resultsShown || v.countdownShown || !v.hasPlayer) {
     if (!v.resultsShown) resultsSeen_ = false;

@@ -4,7 +4,9 @@
 // as headless. On the play field it plans a route to the fruit over the route graph, keeping clear
 // of enemies (whose walk it extrapolates) and rotten fruit, flies each air move with the movement
 // model and corrects it in flight; it drinks the potion after a lost chance and casts the power
-// when enemies crowd it. On the results panel it plays again; on a menu screen it presses play.
+// when enemies crowd it. On the results panel it plays again, and every third time goes back
+// through the main menu instead; on a menu screen it presses play; a rate-us prompt it answers
+// with Later.
 
 #include <cstdint>
 #include <functional>

@@ -29,6 +29,7 @@
 #include "game/scenes/palette.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/play_parts.h"
+#include "game/scenes/screen_parts.h"
 #include "game/scenes/sound_controls.h"
 
 namespace tandleberry {
@@ -305,22 +306,32 @@ void buildCountdown(Scene& scene) {
   cd.panel = &panel;
 }
 
-// Challenge popup.
+// Challenge popup: low in the middle, over the earth below the bottom row of platforms and between
+// the movement and jump buttons, so it never hides the field while play goes on. The check mark
+// stands on the board's left end, the challenge's words to its right.
 void buildChallengePopup(Scene& scene) {
-  GameObject& strip = build::ui(scene, "ChallengeStrip", nullptr, build::kTop, {0, -300}, {1920, 250}, 20);
-  auto& stripImage = strip.addComponent<Image>();
-  stripImage.color = Color{0, 0, 0, 0.35f};
-  stripImage.raycastTarget = false;  // the popup never keeps the player from playing
-  GameObject& board = build::ui(scene, "ChallengeBoard", nullptr, build::kTop, {0, -300}, {820, 226}, 21);
-  board.addComponent<Image>(sprite("ui_panel_small", {800, 220})).raycastTarget = false;
-  Text& challengeTitle = build::text(scene, "ChallengeTitle", &board, build::kCentre, {40, 62}, {640, 60}, "Challenge completed!", 38, kGold, 21);
-  Text& challengeText = boardText(build::text(scene, "ChallengeText", &board, build::kCentre, {40, -4}, {640, 90}, "", 34, kLight, 21), kInk);
-  Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-320, 0}, {120, 120}, sprite("ui_check", {120, 120}), 21);
+  const Vec2 boardSize{900, 200};
+  const Vec2 boardAt{0, 108};
+  GameObject& shadow = build::ui(scene, "ChallengeStrip", nullptr, build::kBottom, {boardAt.x + 10, boardAt.y - 10}, boardSize, 20);
+  auto& shadowImage = shadow.addComponent<Image>(sprite("ui_panel_small", {800, 220}), Color{0, 0, 0, 0.3f});
+  shadowImage.preserveAspect = false;
+  shadowImage.raycastTarget = false;  // the popup never keeps the player from playing
+  GameObject& board = build::ui(scene, "ChallengeBoard", nullptr, build::kBottom, boardAt, boardSize, 21);
+  auto& boardImage = board.addComponent<Image>(sprite("ui_panel_small", {800, 220}));
+  boardImage.preserveAspect = false;
+  boardImage.raycastTarget = false;
+  // ui_panel_small's light middle spans x 62..738 and y 70..158 of its 800 × 220: here about
+  // 760 × 80 round (0, −4), with its top plank round y +56. The check mark hangs off the left end.
+  Text& challengeTitle = screen::label(scene, "ChallengeTitle", &board, build::kCentre, {0, 62}, {600, 52},
+                                       "CHALLENGE_COMPLETED", 38, kGold, 21);
+  Text& challengeText = boardText(build::text(scene, "ChallengeText", &board, build::kCentre, {12, -6}, {720, 78}, "", 32, kLight, 21), kInk);
+  challengeText.minFontSize = 20;
+  Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-455, 6}, {112, 112}, sprite("ui_check", {120, 120}), 21);
   check.raycastTarget = false;
   GameObject& popupObject = scene.createObject("ChallengeCompleted");
   auto& popup = popupObject.addComponent<ChallengeCompleted>();
   popup.wPanel = &board;
-  popup.wPanel2 = &strip;
+  popup.wPanel2 = &shadow;
   popup.rText = &challengeText;
   popup.Text2 = &challengeTitle;
   popup.check = &check;
@@ -344,19 +355,21 @@ void buildResults(Scene& scene, Built& b) {
   sheet.addComponent<Image>(sprite("ui_panel", {1100, 800}));
   shade.setActive(false);
   go.gomenu = &shade;
-  build::text(scene, "ResultsTitle", &sheet, build::kTop, {0, -95}, {900, 90}, "Game over", 72, kGold, 31);
-  auto row = [&](const std::string& name, const std::string& label, float x, float y, const std::string& value) -> Text& {
-    Text& l = boardText(build::text(scene, name + "Label", &sheet, build::kCentre, {x - 150, y}, {240, 60}, label, 38, kLight, 31), kWood);
+  screen::label(scene, "ResultsTitle", &sheet, build::kTop, {0, -95}, {900, 90}, "RESULTS_TITLE", 72, kGold, 31);
+  // A row: its name from the language table, right-aligned, and the value the panel writes.
+  auto row = [&](const std::string& name, const std::string& key, float x, float y, const std::string& value) -> Text& {
+    // Kept inside the board's light middle (from 450 left of its centre): a longer word shrinks.
+    Text& l = screen::boardLabel(scene, name + "Label", &sheet, build::kCentre, {x - 125, y}, {190, 60}, key, 38, kWood, 31);
     l.align = Text::Align::Right;
     Text& v = boardText(build::text(scene, name, &sheet, build::kCentre, {x + 100, y}, {200, 60}, value, 44, kLight, 31), kInk);
     v.align = Text::Align::Left;
     return v;
   };
-  go.scoreText = &row("ResultScore", "Score", -230, 150, "0");
-  go.hScoreText = &row("ResultBest", "Best", -230, 80, "0");
-  go.timeNT = &row("ResultTime", "Time", -230, 10, "00:00");
-  go.Coins = &row("ResultCoins", "Coins", -230, -60, "0");
-  go.Gems = &row("ResultGems", "Gems", -230, -130, "0");
+  go.scoreText = &row("ResultScore", "RESULTS_SCORE", -230, 150, "0");
+  go.hScoreText = &row("ResultBest", "RESULTS_BEST", -230, 80, "0");
+  go.timeNT = &row("ResultTime", "RESULTS_TIME", -230, 10, "00:00");
+  go.Coins = &row("ResultCoins", "RESULTS_COINS", -230, -60, "0");
+  go.Gems = &row("ResultGems", "RESULTS_GEMS", -230, -130, "0");
   build::image(scene, "ResultCoinIcon", &sheet, build::kCentre, {40, -60}, {56, 56}, sprite("ui_coin", {80, 80}), 31);
   build::image(scene, "ResultGemIcon", &sheet, build::kCentre, {40, -130}, {56, 56}, sprite("ui_gem", {80, 80}), 31);
   const char* fruitIcons[] = {"fruit_common", "fruit_rare", "fruit_epic", "fruit_legendary"};
@@ -373,13 +386,15 @@ void buildResults(Scene& scene, Built& b) {
   go.rareNumText = counts[1];
   go.mRareNumText = counts[2];
   go.uRareNumText = counts[3];
-  auto& again = build::button(scene, "PlayAgain", &sheet, build::kBottom, {-220, 120}, {380, 126}, sprite("ui_button", {420, 140}), "Play again", 44, 32);
-  auto& menu = build::button(scene, "MainMenu", &sheet, build::kBottom, {220, 120}, {380, 126}, sprite("ui_button", {420, 140}), "Menu", 44, 32);
+  const screen::ButtonLook look{{380, 126}, 44, ""};
+  auto& again = screen::woodButton(scene, "PlayAgain", &sheet, build::kBottom, {-220, 120}, look, "RESULTS_PLAY_AGAIN", 32);
+  auto& menu = screen::woodButton(scene, "MainMenu", &sheet, build::kBottom, {220, 120}, look, "RESULTS_MENU", 32);
   GOMenu* controller = &go;
   again.onClick.push_back([controller] { controller->PlayAgain(); });
   menu.onClick.push_back([controller] { controller->BackToMainMenu(); });
-  engine.bindKey(SDL_SCANCODE_RETURN, "PlayAgain");
-  engine.bindKey(SDL_SCANCODE_ESCAPE, "MainMenu");
+  // With the rate-us prompt up over the panel, the keys answer it with Later first.
+  engine.bindKeyToFirstShown(SDL_SCANCODE_RETURN, {"RateLater", "PlayAgain"});
+  engine.bindKeyToFirstShown(SDL_SCANCODE_ESCAPE, {"RateLater", "MainMenu"});
 }
 
 }  // namespace
@@ -396,6 +411,8 @@ void buildPlayInterface(Scene& scene, Built& b) {
   buildCountdown(scene);
   buildChallengePopup(scene);
   buildResults(scene, b);
+  // Offered at game over now and then, over the results panel.
+  screen::rateUsPrompt(scene, 40);
 }
 
 }  // namespace tandleberry

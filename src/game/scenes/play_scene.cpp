@@ -41,6 +41,7 @@
 #include "game/scenes/play_parts.h"
 #include "game/scenes/sound_controls.h"
 #include "game/scenes/scene_table.h"
+#include "game/scenes/screen_parts.h"
 
 namespace tandleberry {
 
@@ -458,6 +459,8 @@ void buildEnemies(Scene& scene, Built& b) {
 
 void buildPlayScene(Scene& scene) {
   Built b;
+  // The language table for the results panel and the popups, also when play is started directly.
+  screen::addLanguageLoader(scene);
   // The score keeper comes first, so its second step has unlocked the rare tier by the time the
   // spawner places the first fruit, and that first spawn counts toward the first rare one.
   GameObject& scoreKeeper = scene.createObject("Score");

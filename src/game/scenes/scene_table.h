@@ -8,8 +8,10 @@ namespace tandleberry {
 // The five scenes by index: 0 main menu, 1 play, 2 store, 3 challenges, 4 instructions.
 std::vector<engine::SceneEntry> sceneTable();
 
+void buildMenuScene(engine::Scene& scene);
 void buildPlayScene(engine::Scene& scene);
-// The screens not built yet: their name and a button into the play scene.
-void buildWaypointScene(engine::Scene& scene);
+void buildInstructionsScene(engine::Scene& scene);
+// The store and the challenges until their own screens are built: their name, Back and Play.
+void buildPlaceholderScene(engine::Scene& scene);
 
 }  // namespace tandleberry
