@@ -95,10 +95,10 @@ ObjectId objectIdOf(const Component* component) {
   return component && component->owner_ ? component->owner_->id() : ObjectId{};
 }
 
-void GameObject::setTag(std::string tag) {
+void GameObject::setTag(std::string_view tag) {
   if (tag == tag_) return;
   std::string old = std::move(tag_);
-  tag_ = std::move(tag);
+  tag_ = std::string(tag);
   scene_->retag(*this, old);
 }
 

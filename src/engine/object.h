@@ -87,6 +87,10 @@ class Behaviour : public Component {
   WaitForSeconds wait(float seconds) const;
 
   GameObject* findWithTag(std::string_view tag) const;
+  // Takes the component T of the active object tagged `tag` into `field` (empty when that object has
+  // none); leaves `field` as it was when no object bears the tag.
+  template <class T>
+  void lookUp(Ref<T>& field, std::string_view tag) const;
   GameObject& instantiate(const GameObject& original, Vec3 position, Vec3 euler = {}) const;
   void destroy(GameObject& object, float delaySeconds = 0.0f) const;
 
@@ -109,7 +113,7 @@ class GameObject {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag);
+  void setTag(std::string_view tag);
 
   bool activeSelf() const { return active_; }
   bool activeInHierarchy() const;
@@ -207,6 +211,11 @@ T* GameObject::getComponent() const {
   for (const auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get())) return t;
   return nullptr;
+}
+
+template <class T>
+void Behaviour::lookUp(Ref<T>& field, std::string_view tag) const {
+  if (GameObject* o = findWithTag(tag)) field = o->getComponent<T>();
 }
 
 template <class T>

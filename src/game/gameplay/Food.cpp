@@ -12,15 +12,16 @@
 #include "game/hazards/GOMenu.h"
 #include "game/menus/AudioManager.h"
 #include "game/menus/ChallengeCompleted.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
 void Food::onStart() {
-  if (engine::GameObject* o = findWithTag("Score")) score = o->getComponent<Scoree>();
-  if (engine::GameObject* o = findWithTag("GoMenuPanel")) gMenu = o->getComponent<GOMenu>();
-  if (engine::GameObject* o = findWithTag("FoodSpawn")) foodSp = o->getComponent<FoodSpawn>();
-  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
-  if (engine::GameObject* o = findWithTag("load")) load = o->getComponent<Load>();
+  lookUp(score, tags::kScore);
+  lookUp(gMenu, tags::kGoMenuPanel);
+  lookUp(foodSp, tags::kFoodSpawn);
+  lookUp(AudioM, tags::kAudioManager);
+  lookUp(load, tags::kLoad);
   cc = scene().findObjectOfType<ChallengeCompleted>();
   backPackLimits = scene().findObjectOfType<BackPackLimits>();
 }
@@ -48,7 +49,7 @@ void useRoom(int& room, bool& full, void (FoodSpawn::*unlock)(bool), FoodSpawn* 
 }  // namespace
 
 void Food::onTriggerEnter(engine::GameObject& other) {
-  if (other.tag() != "Player" || collected_) return;
+  if (other.tag() != tags::kPlayer || collected_) return;
   collected_ = true;
   etn = true;
   sumP();

@@ -16,6 +16,7 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Scoree.h"
 #include "game/hazards/rottenFood.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -104,7 +105,7 @@ void FoodSpawn::onStart() {
   xPos.reserve(4);
   def.reserve(4);
   InstRotten.reserve(16);
-  if (engine::GameObject* o = findWithTag("Score")) score = o->getComponent<Scoree>();
+  lookUp(score, tags::kScore);
   backPackLimits = scene().findObjectOfType<BackPackLimits>();
   for (int n = 1; n <= 10; ++n) *capacityOf(n) = kPlatforms[static_cast<size_t>(n - 1)].capacity;
   if (goldenFood || food) {
@@ -118,7 +119,7 @@ void FoodSpawn::onStart() {
 }
 
 void FoodSpawn::watchNewFruit() {
-  if (engine::GameObject* o = findWithTag("Food"))
+  if (engine::GameObject* o = findWithTag(tags::kFood))
     if (auto* f = o->getComponent<Food>()) eaten = f;
 }
 

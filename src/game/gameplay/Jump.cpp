@@ -5,14 +5,15 @@
 #include "engine/time.h"
 #include "game/gameplay/Player.h"
 #include "game/menus/AudioManager.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
 void Jump::onCreate() {
   if (auto* body = gameObject().getComponentInParent<engine::Body>()) rb = body;
   if (auto* a = gameObject().getComponentInParent<engine::Animator>()) anim = a;
-  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
-  if (engine::GameObject* o = findWithTag("Player")) pl = o->getComponent<Player>();
+  lookUp(AudioM, tags::kAudioManager);
+  lookUp(pl, tags::kPlayer);
 }
 
 void Jump::Down() { bPressed = true; }

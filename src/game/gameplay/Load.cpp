@@ -10,13 +10,14 @@
 #include "game/hazards/GOMenu.h"
 #include "game/hazards/Power.h"
 #include "game/hazards/nme.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
 void Load::onCreate() {
   backPackLimits = scene().findObjectOfType<BackPackLimits>();
-  if (engine::GameObject* o = findWithTag("Player")) pl = o->getComponent<Player>();
-  if (engine::GameObject* o = findWithTag("GoMenuPanel")) gMenu = o->getComponent<GOMenu>();
+  lookUp(pl, tags::kPlayer);
+  lookUp(gMenu, tags::kGoMenuPanel);
   // The advertising object joins the play scene later; it is looked up here and asked to load an
   // interstitial for the game over once it exists.
 

@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "game/gameplay/Jump.h"
 #include "game/menus/AudioManager.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -29,7 +30,7 @@ void Player::onStart() {
   rb = gameObject().getComponent<engine::Body>();
   if (engine::ParticleSystem* dust = runDust()) dust->stop();
   if (playerP) playerP->setActive(false);
-  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
+  lookUp(AudioM, tags::kAudioManager);
 }
 
 void Player::onFrame() {
@@ -109,8 +110,8 @@ void Player::StopMoving() {
 }
 
 void Player::onTriggerEnter(engine::GameObject& other) {
-  if (other.tag() == "rotten") startRoutine(Blink(5, 0.15f, 0.2f));
-  if (other.tag() == "End" && AudioM) {
+  if (other.tag() == tags::kRotten) startRoutine(Blink(5, 0.15f, 0.2f));
+  if (other.tag() == tags::kEnd && AudioM) {
     if (AudioM->attack) AudioM->attack->stop();
     if (AudioM->heal) AudioM->heal->stop();
     AudioM->PlayNmeHit();

@@ -7,12 +7,13 @@
 #include "game/gameplay/FoodSpawn.h"
 #include "game/hazards/EnemySpawn.h"
 #include "game/menus/ChallengeCompleted.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
 void Scoree::onStart() {
-  if (engine::GameObject* o = findWithTag("EnemySp")) nmeS = o->getComponent<EnemySpawn>();
-  if (engine::GameObject* o = findWithTag("FoodSpawn")) foodSp = o->getComponent<FoodSpawn>();
+  lookUp(nmeS, tags::kEnemySp);
+  lookUp(foodSp, tags::kFoodSpawn);
   backPackLimits = scene().findObjectOfType<BackPackLimits>();
   cc = scene().findObjectOfType<ChallengeCompleted>();
   score = 0;

@@ -3,12 +3,13 @@
 #include "engine/random.h"
 #include "engine/time.h"
 #include "game/hazards/GOMenu.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
 void CameraShake::onCreate() {
   if (!camTransform) camTransform = &gameObject();
-  if (engine::GameObject* o = findWithTag("GoMenuPanel")) gom = o->getComponent<GOMenu>();
+  lookUp(gom, tags::kGoMenuPanel);
 }
 
 void CameraShake::onEnable() {

@@ -7,6 +7,7 @@
 #include "engine/profile_store.h"
 #include "game/gameplay/Load.h"
 #include "game/menus/AudioManager.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -20,8 +21,8 @@ void play(const engine::Ref<engine::AudioSource>& source) {
 }  // namespace
 
 void CountDown::onCreate() {
-  if (engine::GameObject* o = findWithTag("load")) load = o->getComponent<Load>();
-  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
+  lookUp(load, tags::kLoad);
+  lookUp(AudioM, tags::kAudioManager);
 }
 
 void CountDown::onStart() {

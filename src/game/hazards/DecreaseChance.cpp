@@ -3,6 +3,7 @@
 #include "engine/scene.h"
 #include "game/hazards/GOMenu.h"
 #include "game/menus/AudioManager.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -10,19 +11,15 @@ namespace {
 void setShown(const engine::Ref<engine::Image>& image, bool shown) {
   if (image) image->gameObject().setActive(shown);
 }
-void findImage(const engine::Behaviour& finder, const char* tag, engine::Ref<engine::Image>& field) {
-  if (engine::GameObject* o = finder.scene().findWithTag(tag))
-    if (auto* image = o->getComponent<engine::Image>()) field = image;
-}
 }  // namespace
 
 void DecreaseChance::onStart() {
-  if (engine::GameObject* o = findWithTag("GoMenuPanel")) gMenu = o->getComponent<GOMenu>();
-  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
-  findImage(*this, "sks1", sks1);
-  findImage(*this, "sks2", sks2);
-  findImage(*this, "sk1", sk1);
-  findImage(*this, "sk2", sk2);
+  lookUp(gMenu, tags::kGoMenuPanel);
+  lookUp(AudioM, tags::kAudioManager);
+  lookUp(sks1, tags::kSks1);
+  lookUp(sks2, tags::kSks2);
+  lookUp(sk1, tags::kSk1);
+  lookUp(sk2, tags::kSk2);
   chances = 2;
   setShown(sk1, false);
   setShown(sk2, false);

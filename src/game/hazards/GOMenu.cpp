@@ -12,6 +12,7 @@
 #include "game/menus/RateUs.h"
 #include "game/profile/SaveData.h"
 #include "game/profile/StoredInt.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -26,10 +27,10 @@ void setText(const engine::Ref<engine::Text>& text, int value) {
 }  // namespace
 
 void GOMenu::onStart() {
-  if (engine::GameObject* o = findWithTag("SaveData")) SD = o->getComponent<SaveData>();
-  if (engine::GameObject* o = findWithTag("Score")) score = o->getComponent<Scoree>();
-  if (engine::GameObject* o = findWithTag("Player")) player = o->getComponent<Player>();
-  if (engine::GameObject* o = findWithTag("Timer")) timer = o->getComponent<myTimer>();
+  lookUp(SD, tags::kSaveData);
+  lookUp(score, tags::kScore);
+  lookUp(player, tags::kPlayer);
+  lookUp(timer, tags::kTimer);
   // The advertising controller is looked up here, by its type, once it exists.
 }
 

@@ -8,6 +8,7 @@
 #include "game/hazards/DecreaseChance.h"
 #include "game/menus/AudioManager.h"
 #include "game/profile/StoredInt.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -34,7 +35,7 @@ void makeUnusable(const engine::Ref<engine::GameObject>& button) {
 }  // namespace
 
 void Power::onStart() {
-  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
+  lookUp(AudioM, tags::kAudioManager);
   if (auto* a = gameObject().getComponentInParent<engine::Animator>()) anim = a;
   if (anim) anim->setEnabled(false);
   applyBought(powerButton, profile().getString("PowerBought"), profile().hasKey("PowerBought"));

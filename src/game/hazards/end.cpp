@@ -1,15 +1,16 @@
 #include "game/hazards/end.h"
 
 #include "game/hazards/GOMenu.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
 void end::onCreate() {
-  if (engine::GameObject* o = findWithTag("GoMenuPanel")) gMenu = o->getComponent<GOMenu>();
+  lookUp(gMenu, tags::kGoMenuPanel);
 }
 
 void end::onTriggerEnter(engine::GameObject& other) {
-  if (other.tag() == "Player" && gMenu) gMenu->GameOver();
+  if (other.tag() == tags::kPlayer && gMenu) gMenu->GameOver();
 }
 
 }  // namespace tandleberry

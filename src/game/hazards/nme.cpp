@@ -9,6 +9,7 @@
 #include "game/gameplay/Load.h"
 #include "game/hazards/GOMenu.h"
 #include "game/menus/AudioManager.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -28,9 +29,9 @@ void nme::show(const engine::Sprite& picture) {
 void nme::onStart() {
   if (auto* a = gameObject().getComponentInParent<engine::Animator>()) anim = a;
   if (auto* s = gameObject().getComponentInParent<engine::SpriteRenderer>()) spr = s;
-  if (engine::GameObject* o = findWithTag("GoMenuPanel")) gMenu = o->getComponent<GOMenu>();
-  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
-  if (engine::GameObject* o = findWithTag("load")) load = o->getComponent<Load>();
+  lookUp(gMenu, tags::kGoMenuPanel);
+  lookUp(AudioM, tags::kAudioManager);
+  lookUp(load, tags::kLoad);
 
   if (playerP) playerP->stop();
   gameObject().setLocalEulerAngles(kFacingRight);
@@ -87,20 +88,20 @@ void nme::walkRight() {
 
 void nme::onTriggerEnter(engine::GameObject& other) {
   const std::string& tag = other.tag();
-  if (tag == "Player") {
+  if (tag == tags::kPlayer) {
     if (gMenu) gMenu->GameOver();
     if (AudioM) AudioM->PlayNmeHit();
   }
-  if (tag == "Dec") {
+  if (tag == tags::kDec) {
     if (random().range(0, 2) == 1)
       walkLeft();
     else
       walkRight();
-  } else if (tag == "LDec1") {
+  } else if (tag == tags::kLDec1) {
     walkLeft();
-  } else if (tag == "RDec1") {
+  } else if (tag == tags::kRDec1) {
     walkRight();
-  } else if (tag == "End" || tag == "Power1") {
+  } else if (tag == tags::kEnd || tag == tags::kPower1) {
     // Touching both areas before the removal takes effect still kills the enemy only once.
     if (Obj && Obj->isPendingRemoval()) return;
     DestroyNme();

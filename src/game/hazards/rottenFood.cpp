@@ -8,6 +8,7 @@
 #include "game/hazards/DecreaseChance.h"
 #include "game/hazards/Power.h"
 #include "game/menus/AudioManager.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -16,9 +17,9 @@ constexpr int kRotSeconds = 31;
 }
 
 void rottenFood::onStart() {
-  if (engine::GameObject* o = findWithTag("FoodSpawn")) foodSp = o->getComponent<FoodSpawn>();
-  if (engine::GameObject* o = findWithTag("AudioManager")) AudioM = o->getComponent<AudioManager>();
-  if (engine::GameObject* o = findWithTag("deC")) dc = o->getComponent<DecreaseChance>();
+  lookUp(foodSp, tags::kFoodSpawn);
+  lookUp(AudioM, tags::kAudioManager);
+  lookUp(dc, tags::kDeC);
   if (auto* p = scene().findObjectOfType<Power>()) power = p;
 }
 
@@ -41,7 +42,7 @@ void rottenFood::onFrame() {
 }
 
 void rottenFood::onTriggerEnter(engine::GameObject& other) {
-  if (other.tag() != "Player" || usedUp()) return;
+  if (other.tag() != tags::kPlayer || usedUp()) return;
   if (power && power->healing) return;
   if (AudioM) AudioM->PlayToxic();
   if (!dc) return;

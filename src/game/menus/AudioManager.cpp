@@ -2,6 +2,7 @@
 
 #include "engine/profile_store.h"
 #include "game/profile/SaveData.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -15,15 +16,15 @@ void stop(const engine::Ref<engine::AudioSource>& source) {
 }  // namespace
 
 void AudioManager::onStart() {
-  if (engine::GameObject* o = findWithTag("SaveData")) SD = o->getComponent<SaveData>();
-  if (engine::GameObject* o = findWithTag("MusicIco")) mIco = o->getComponent<engine::Image>();
-  if (engine::GameObject* o = findWithTag("MusicIco2")) mIco2 = o->getComponent<engine::Image>();
+  lookUp(SD, tags::kSaveData);
+  lookUp(mIco, tags::kMusicIco);
+  lookUp(mIco2, tags::kMusicIco2);
 
   // Effect players that live on their own tagged objects; they stay quiet until asked.
   const struct {
-    const char* tag;
+    std::string_view tag;
     engine::Ref<engine::AudioSource>* field;
-  } players[] = {{"JumpM", &jump}, {"ChewingM", &chewing}, {"Landing", &landing}, {"EnemyHit", &nmeHit}};
+  } players[] = {{tags::kJumpM, &jump}, {tags::kChewingM, &chewing}, {tags::kLanding, &landing}, {tags::kEnemyHit, &nmeHit}};
   for (const auto& p : players) {
     engine::GameObject* o = findWithTag(p.tag);
     if (!o) continue;
@@ -31,7 +32,7 @@ void AudioManager::onStart() {
     stop(*p.field);
   }
   // The main menu's music keeps playing: it starts with its scene.
-  if (engine::GameObject* o = findWithTag("MainMenuM"))
+  if (engine::GameObject* o = findWithTag(tags::kMainMenuM))
     if (auto* source = o->getComponent<engine::AudioSource>()) MainMenuM = source;
   stop(buttons);
 
@@ -42,7 +43,7 @@ void AudioManager::onStart() {
     UnMute();
     showIcons(true);
   }
-  if (findWithTag("Landing")) stop(landing);
+  if (findWithTag(tags::kLanding)) stop(landing);
 }
 
 void AudioManager::PlayJump() { play(jump); }

@@ -2,6 +2,7 @@
 
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -26,7 +27,7 @@ std::string textOf(engine::GameObject* o) {
   return t ? t->text : std::string();
 }
 
-void positionsTagged(const engine::Scene& scene, const char* tag, std::vector<engine::Vec2>& out) {
+void positionsTagged(const engine::Scene& scene, std::string_view tag, std::vector<engine::Vec2>& out) {
   out.clear();
   for (engine::GameObject* o : scene.findAllWithTag(tag)) {
     if (o->isPendingRemoval()) continue;
@@ -96,7 +97,7 @@ const FieldView::Sight& FieldView::look(const engine::Scene& scene) {
     v.resultScore = textOf(resultScore_.object);
     v.resultClock = textOf(resultClock_.object);
   }
-  if (engine::GameObject* hero = scene.findWithTag("Player"); hero && !hero->isPendingRemoval()) {
+  if (engine::GameObject* hero = scene.findWithTag(tags::kPlayer); hero && !hero->isPendingRemoval()) {
     const engine::Vec3 p = hero->position();
     v.player = {p.x, p.y};
     v.hasPlayer = true;
@@ -104,7 +105,7 @@ const FieldView::Sight& FieldView::look(const engine::Scene& scene) {
   positionsTagged(scene, "Food", v.fruits);
   positionsTagged(scene, "Enemy", v.enemies);
   positionsTagged(scene, "rotten", v.rotten);
-  v.chancesLost = (scene.findWithTag("sk1") ? 1 : 0) + (scene.findWithTag("sk2") ? 1 : 0);
+  v.chancesLost = (scene.findWithTag(tags::kSk1) ? 1 : 0) + (scene.findWithTag(tags::kSk2) ? 1 : 0);
   v.powerUsable = usable(power_.object);
   v.potionUsable = usable(potion_.object);
   v.leftHeld = held(moveLeft_.object);

@@ -1,6 +1,7 @@
 #include "game/scenes/build_helpers.h"
 
 #include "game/scenes/palette.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry::build {
 
@@ -8,7 +9,7 @@ using namespace engine;
 
 GameObject& camera(Scene& scene, Vec3 position, float halfHeight) {
   GameObject& o = scene.createObject("Main Camera");
-  o.setTag("MainCamera");
+  o.setTag(tags::kMainCamera);
   o.setLocalPosition(position);
   o.addComponent<Camera>().orthographicSize = halfHeight;
   return o;

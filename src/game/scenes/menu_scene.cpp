@@ -12,6 +12,7 @@
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
 #include "game/scenes/sound_controls.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -105,7 +106,7 @@ void buildNavigation(Scene& scene, const Controllers& c) {
 void buildSound(Scene& scene) {
   AudioManager& audio = addSoundManager(scene);
   GameObject& music = scene.createObject("MenuMusic", &audio.gameObject());
-  music.setTag("MainMenuM");
+  music.setTag(tags::kMainMenuM);
   auto& source = music.addComponent<AudioSource>(scene.engine().audio().stream("music_menu"), true, 0.6f);
   source.playOnCreate = true;
   addMusicToggle(scene, audio);

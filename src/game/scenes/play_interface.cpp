@@ -31,6 +31,7 @@
 #include "game/scenes/play_parts.h"
 #include "game/scenes/screen_parts.h"
 #include "game/scenes/sound_controls.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -136,21 +137,21 @@ void buildControls(Scene& scene, Built& b) {
 void buildScore(Scene& scene) {
   build::image(scene, "ScoreBadge", nullptr, build::kTopLeft, {185, -62}, {300, 103}, sprite("ui_score_badge", {320, 110}));
   Text& scoreText = boardText(build::text(scene, "ScoreText", nullptr, build::kTopLeft, {185, -60}, {240, 90}, "0", 60, kLight), kInk);
-  scene.findWithTag("Score")->getComponent<Scoree>()->scoreText = &scoreText;
+  scene.findWithTag(tags::kScore)->getComponent<Scoree>()->scoreText = &scoreText;
 }
 
 // Chances: two leaves while held, a rotten mark for each one lost.
 DecreaseChance& buildChances(Scene& scene) {
   GameObject& chances = scene.createObject("Chances");
-  chances.setTag("deC");
+  chances.setTag(tags::kDeC);
   auto& dc = chances.addComponent<DecreaseChance>();
   for (int i = 0; i < 2; ++i) {
     const float x = 400.0f + 95.0f * static_cast<float>(i);
     const std::string n = std::to_string(i + 1);
     Image& full = build::image(scene, "ChanceHeld" + n, nullptr, build::kTopLeft, {x, -62}, {80, 80}, sprite("ui_chance_full", {90, 90}));
-    full.gameObject().setTag("sks" + n);
+    full.gameObject().setTag(i == 0 ? tags::kSks1 : tags::kSks2);
     Image& lost = build::image(scene, "ChanceLost" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86}, sprite("ui_chance_lost", {90, 90}), 1);
-    lost.gameObject().setTag("sk" + n);
+    lost.gameObject().setTag(i == 0 ? tags::kSk1 : tags::kSk2);
     auto& markAnim = lost.gameObject().addComponent<Animator>();
     markAnim.addState(keyed("Still", 0.1f, false, {}));
     markAnim.addState(popIn("mark"));
@@ -188,7 +189,7 @@ Load& buildLoadout(Scene& scene, Built& b, const std::array<Text*, 3>& roomTexts
   GameObject& limits = scene.createObject("BackPackLimits");
   limits.addComponent<BackPackLimits>();
   GameObject& loadObject = scene.createObject("Load");
-  loadObject.setTag("load");
+  loadObject.setTag(tags::kLoad);
   auto& load = loadObject.addComponent<Load>();
   load.player = hero;
   const Vec2 heroSize{0.8f, 0.8f};
@@ -236,7 +237,7 @@ void buildSpells(Scene& scene, Built& b, Load& load, DecreaseChance& dc) {
   auto& power = spells.addComponent<Power>();
   load.pow = &power;
   GameObject& strike = scene.createObject("Power1", &spells);
-  strike.setTag("Power1");
+  strike.setTag(tags::kPower1);
   strike.setLocalPosition({0, 20, 0});
   strike.setAlpha(0);
   auto& strikeArea = strike.addComponent<Collider>(Collider::box({12.5f, 0.9f}, {}, true));
@@ -287,7 +288,7 @@ void buildSpells(Scene& scene, Built& b, Load& load, DecreaseChance& dc) {
 // Clock.
 void buildClock(Scene& scene) {
   GameObject& clock = scene.createObject("Timer");
-  clock.setTag("Timer");
+  clock.setTag(tags::kTimer);
   clock.addComponent<myTimer>();
 }
 
@@ -346,7 +347,7 @@ void buildChallengePopup(Scene& scene) {
 void buildResults(Scene& scene, Built& b) {
   Engine& engine = scene.engine();
   GameObject& results = scene.createObject("GoMenuPanel");
-  results.setTag("GoMenuPanel");
+  results.setTag(tags::kGoMenuPanel);
   auto& go = results.addComponent<GOMenu>();
   go.playerGObj = b.player;
   GameObject& shade = build::ui(scene, "ResultsShade", nullptr, build::kCentre, {0, 0}, {4000, 3000}, 30);

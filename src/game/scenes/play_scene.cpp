@@ -42,6 +42,7 @@
 #include "game/scenes/sound_controls.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -122,9 +123,9 @@ void addWall(Scene& scene, const std::string& name, float x) {
   c.mask = L::kPlayerLayer | L::kEnemyLayer;
 }
 
-void addMarker(Scene& scene, const std::string& tag, int platform, float x) {
+void addMarker(Scene& scene, std::string_view tag, int platform, float x) {
   const L::Platform& p = L::kPlatforms[static_cast<size_t>(platform - 1)];
-  GameObject& o = scene.createObject(tag + "_P" + std::to_string(platform));
+  GameObject& o = scene.createObject(std::string(tag) + "_P" + std::to_string(platform));
   o.setTag(tag);
   o.setLocalPosition({x, p.top + 0.3f, 0});
   auto& c = o.addComponent<Collider>(Collider::box({0.16f, 0.6f}, {}, true));
@@ -143,7 +144,7 @@ GameObject& effectTemplate(Scene& scene, const std::string& name, const std::str
 }
 
 GameObject& soundObject(Scene& scene, GameObject& parent, const std::string& name, const std::string& clip, bool loop = false,
-                        float volume = 1.0f, const std::string& tag = "") {
+                        float volume = 1.0f, std::string_view tag = {}) {
   GameObject& o = scene.createObject(name, &parent);
   if (!tag.empty()) o.setTag(tag);
   o.addComponent<AudioSource>(scene.engine().audio().clip(clip), loop, volume);
@@ -174,7 +175,7 @@ void buildField(Scene& scene, Built& b) {
 
   // The fall-out area: below the bottom row, where the pit between platforms 9 and 10 leads.
   GameObject& fall = scene.createObject("FallOut");
-  fall.setTag("End");
+  fall.setTag(tags::kEnd);
   fall.setLocalPosition({0, -3.6f, 0});
   auto& fc = fall.addComponent<Collider>(Collider::box({16.0f, 0.8f}, {}, true));
   fc.category = L::kHazard;
@@ -183,16 +184,16 @@ void buildField(Scene& scene, Built& b) {
 
   // Turn markers: enemies turn back at the walls, choose at random in the middle of the wide
   // platforms, and walk off the other edges to the platform below.
-  for (int p : {1, 6, 9}) addMarker(scene, "RDec1", p, -5.7f);
-  for (int p : {2, 8, 10}) addMarker(scene, "LDec1", p, 5.7f);
+  for (int p : {1, 6, 9}) addMarker(scene, tags::kRDec1, p, -5.7f);
+  for (int p : {2, 8, 10}) addMarker(scene, tags::kLDec1, p, 5.7f);
   // Where the new enemies land, so each picks its way.
-  addMarker(scene, "Dec", 1, L::kEnemySpawns[0].x);
-  addMarker(scene, "Dec", 2, L::kEnemySpawns[1].x);
-  addMarker(scene, "Dec", 3, -0.17f);
-  addMarker(scene, "Dec", 4, -2.8f);
-  addMarker(scene, "Dec", 5, 2.63f);
-  addMarker(scene, "Dec", 9, -3.4f);
-  addMarker(scene, "Dec", 10, 3.4f);
+  addMarker(scene, tags::kDec, 1, L::kEnemySpawns[0].x);
+  addMarker(scene, tags::kDec, 2, L::kEnemySpawns[1].x);
+  addMarker(scene, tags::kDec, 3, -0.17f);
+  addMarker(scene, tags::kDec, 4, -2.8f);
+  addMarker(scene, tags::kDec, 5, 2.63f);
+  addMarker(scene, tags::kDec, 9, -3.4f);
+  addMarker(scene, tags::kDec, 10, 3.4f);
 
   // Decorations that bob in the air.
   const struct {
@@ -223,11 +224,11 @@ void buildAudio(Scene& scene, Built& b) {
   GameObject& o = am.gameObject();
   b.audio = &am;
   auto src = [&](const std::string& name, const std::string& clip, bool loop = false, float volume = 1.0f,
-                 const std::string& tag = "") { return soundObject(scene, o, name, clip, loop, volume, tag).getComponent<AudioSource>(); };
-  src("JumpSound", "jump", false, 0.8f, "JumpM");
-  src("ChewingSound", "chewing", false, 1.0f, "ChewingM");
-  src("LandingSound", "landing", false, 0.7f, "Landing");
-  src("EnemyHitSound", "enemy_hit", false, 1.0f, "EnemyHit");
+                 std::string_view tag = {}) { return soundObject(scene, o, name, clip, loop, volume, tag).getComponent<AudioSource>(); };
+  src("JumpSound", "jump", false, 0.8f, tags::kJumpM);
+  src("ChewingSound", "chewing", false, 1.0f, tags::kChewingM);
+  src("LandingSound", "landing", false, 0.7f, tags::kLanding);
+  src("EnemyHitSound", "enemy_hit", false, 1.0f, tags::kEnemyHit);
   // The drums and bass stream as they play; the flute and marimba are decoded whole so both start
   // on the same sample and loop together.
   GameObject& music1 = scene.createObject("Music1", &o);
@@ -250,7 +251,7 @@ void buildAudio(Scene& scene, Built& b) {
 void buildPlayer(Scene& scene, Built& b) {
   GameObject& hero = scene.createObject("Player");
   b.player = &hero;
-  hero.setTag("Player");
+  hero.setTag(tags::kPlayer);
   hero.setLocalPosition({0.0f, -1.0f, 0});  // drops onto platform 7 when play begins
   auto& body = hero.addComponent<Body>();
   body.mass = tuning::kHeroMass;
@@ -340,7 +341,7 @@ void buildPlayer(Scene& scene, Built& b) {
 GameObject& fruitTemplate(Scene& scene, const std::string& name, const std::string& picture, float size) {
   GameObject& o = scene.createObject(name);
   o.setActive(false);
-  o.setTag("Food");
+  o.setTag(tags::kFood);
   o.setLocalPosition({0, -50, 0});
   auto& r = o.addComponent<SpriteRenderer>(sprite(picture, {size, size}), kOrderFruit);
   r.offset = {0, -0.17f};
@@ -366,7 +367,7 @@ void buildFruit(Scene& scene, Built& b) {
 
   GameObject& rotten = scene.createObject("rottenFood");
   rotten.setActive(false);
-  rotten.setTag("rotten");
+  rotten.setTag(tags::kRotten);
   rotten.setLocalPosition({0, -50, 0});
   auto& rr = rotten.addComponent<SpriteRenderer>(sprite("fruit_rotten", {0.55f, 0.55f}), kOrderFruit);
   rr.offset = {0, -0.17f};
@@ -381,7 +382,7 @@ void buildFruit(Scene& scene, Built& b) {
   rf.rottenF = &rotten;
 
   GameObject& spawner = scene.createObject("FoodSpawn");
-  spawner.setTag("FoodSpawn");
+  spawner.setTag(tags::kFoodSpawn);
   auto& fs = spawner.addComponent<FoodSpawn>();
   fs.food = &common;
   fs.goldenFood = &rare;
@@ -398,7 +399,7 @@ void buildEnemies(Scene& scene, Built& b) {
   GameObject& e = scene.createObject("nme");
   b.enemyTemplate = &e;
   e.setActive(false);
-  e.setTag("Enemy");
+  e.setTag(tags::kEnemy);
   e.setLocalPosition({0, -50, 0});
   auto& body = e.addComponent<Body>();
   body.mass = tuning::kEnemyMass;
@@ -444,7 +445,7 @@ void buildEnemies(Scene& scene, Built& b) {
   n.deadPGreen = &deadGreen;
 
   GameObject& spawner = scene.createObject("EnemySpawn");
-  spawner.setTag("EnemySp");
+  spawner.setTag(tags::kEnemySp);
   auto& es = spawner.addComponent<EnemySpawn>();
   es.nme = &e;
   GameObject& s1 = scene.createObject("SpawnPoint1");
@@ -464,7 +465,7 @@ void buildPlayScene(Scene& scene) {
   // The score keeper comes first, so its second step has unlocked the rare tier by the time the
   // spawner places the first fruit, and that first spawn counts toward the first rare one.
   GameObject& scoreKeeper = scene.createObject("Score");
-  scoreKeeper.setTag("Score");
+  scoreKeeper.setTag(tags::kScore);
   scoreKeeper.addComponent<Scoree>();
   buildField(scene, b);
   buildAudio(scene, b);

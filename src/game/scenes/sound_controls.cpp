@@ -6,6 +6,7 @@
 #include "game/menus/AudioManager.h"
 #include "game/profile/SaveData.h"
 #include "game/scenes/build_helpers.h"
+#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -13,10 +14,10 @@ using namespace engine;
 
 AudioManager& addSoundManager(Scene& scene) {
   GameObject& save = scene.createObject("SaveData");
-  save.setTag("SaveData");
+  save.setTag(tags::kSaveData);
   save.addComponent<SaveData>();
   GameObject& o = scene.createObject("AudioManager");
-  o.setTag("AudioManager");
+  o.setTag(tags::kAudioManager);
   return o.addComponent<AudioManager>();
 }
 
@@ -25,10 +26,10 @@ void addMusicToggle(Scene& scene, AudioManager& audio) {
   music.gameObject().getComponent<Image>()->color = Color{0, 0, 0, 0};
   Image& on = build::image(scene, "MusicIcon", &music.gameObject(), build::kCentre, {0, 0}, {110, 110},
                            sprite("ui_music_on", {110, 110}));
-  on.gameObject().setTag("MusicIco");
+  on.gameObject().setTag(tags::kMusicIco);
   Image& off = build::image(scene, "MusicIconMuted", &music.gameObject(), build::kCentre, {0, 0}, {110, 110},
                             sprite("ui_music_off", {110, 110}));
-  off.gameObject().setTag("MusicIco2");
+  off.gameObject().setTag(tags::kMusicIco2);
   AudioManager* manager = &audio;
   music.onClick.push_back([manager] { manager->Music(); });
   scene.engine().bindKey(SDL_SCANCODE_M, "MusicToggle");
