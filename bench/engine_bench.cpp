@@ -10,6 +10,7 @@
 #include <memory>
 #include <new>
 
+#include "bare/bare_draw.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/particles.h"
@@ -23,7 +24,6 @@
 #include "game/hazards/EnemySpawn.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/scene_table.h"
-#include "bare/bare_draw.h"
 
 namespace {
 std::atomic<long long> allocations{0};
@@ -94,7 +94,8 @@ void BM_EngineFrame_50Sprites20Bodies(benchmark::State& state) {
   for (auto _ : state) e->runFrame(Time::kFixedDelta);
   state.counters["allocs_per_frame"] =
       benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
-  state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_EngineFrame_50Sprites20Bodies);
 

@@ -31,7 +31,8 @@ void BM_AutoplayedGames(benchmark::State& state) {
   state.counters["games"] = static_cast<double>(pilot.results().size());
   int total = 0;
   for (const auto& r : pilot.results()) total += r.score;
-  state.counters["mean_score"] = pilot.results().empty() ? 0.0 : static_cast<double>(total) / static_cast<double>(pilot.results().size());
+  state.counters["mean_score"] =
+      pilot.results().empty() ? 0.0 : static_cast<double>(total) / static_cast<double>(pilot.results().size());
 }
 BENCHMARK(BM_AutoplayedGames)->Unit(benchmark::kMillisecond)->MinTime(10.0);
 

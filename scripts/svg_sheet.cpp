@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
   const int columns = std::min<int>(8, static_cast<int>(files.size()));
   const int rows = (static_cast<int>(files.size()) + columns - 1) / columns;
   const int pad = 8;
-  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * (size + pad) + pad,
-                                                      rows * (size + pad) + pad, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, columns * (size + pad) + pad, rows * (size + pad) + pad, 32,
+                                                      SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 60, 60, 60, 255));
   int failures = 0;
   for (size_t i = 0; i < files.size(); ++i) {

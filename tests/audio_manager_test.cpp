@@ -37,8 +37,7 @@ Clip tenSecondClip() {
   return c;
 }
 
-AudioSource& sourceObject(Scene& s, const std::string& name, const std::string& tag = "",
-                          bool playOnCreate = false) {
+AudioSource& sourceObject(Scene& s, const std::string& name, const std::string& tag = "", bool playOnCreate = false) {
   GameObject& o = s.createObject(name);
   if (!tag.empty()) o.setTag(tag);
   auto& a = o.addComponent<AudioSource>(tenSecondClip());
@@ -95,8 +94,7 @@ struct SoundScene {
     o.setTag("AudioManager");
     am = &o.addComponent<AudioManager>();
     for (auto& [name, field] : sourcesOf(*am)) {
-      if (name == "jump" || name == "chewing" || name == "landing" || name == "nmeHit" || name == "MainMenuM")
-        continue;
+      if (name == "jump" || name == "chewing" || name == "landing" || name == "nmeHit" || name == "MainMenuM") continue;
       *field = &sourceObject(s, name, "", name == "buttons");
     }
     if (taggedPlayers) {
@@ -189,8 +187,7 @@ TEST(AudioManager, ASceneWithoutTheTaggedPlayersMutesTheRest) {
   SoundScene scene;
   auto t = engineWithScene([&](Scene& s) { scene.build(s, std::nullopt, false); });
   AudioManager& am = *scene.am;
-  for (auto* missing : {&am.jump, &am.chewing, &am.landing, &am.nmeHit, &am.MainMenuM})
-    EXPECT_FALSE(*missing);
+  for (auto* missing : {&am.jump, &am.chewing, &am.landing, &am.nmeHit, &am.MainMenuM}) EXPECT_FALSE(*missing);
   am.Music();
   EXPECT_EQ((*t)->profile().getString("Sound"), "Muted");
   expectAllMuted(am, true);
@@ -231,9 +228,15 @@ TEST(SoundMix, SoundsStartedTogetherLeaveHeadroomAtThePlaySceneVolumes) {
   const double music = 0.83 * am.backGround->volume * engine::AudioSystem::kMixHeadroom;
   const double voice = std::max(heard(am.growl, "growl"), heard(am.goblinLaugh, "goblin_laugh"));
   double loudest = 0;
-  for (const auto& [source, file] : std::vector<std::pair<engine::Ref<engine::AudioSource>, std::string>>{
-           {am.nmeD, "enemy_death"}, {am.toxic, "toxic"}, {am.heal, "heal"}, {am.attack, "attack"},
-           {am.chewing2, "chewing2"}, {am.reward, "reward"}, {am.jumpVoice, "jump_voice"}, {am.beep, "beep"}})
+  for (const auto& [source, file] :
+       std::vector<std::pair<engine::Ref<engine::AudioSource>, std::string>>{{am.nmeD, "enemy_death"},
+                                                                             {am.toxic, "toxic"},
+                                                                             {am.heal, "heal"},
+                                                                             {am.attack, "attack"},
+                                                                             {am.chewing2, "chewing2"},
+                                                                             {am.reward, "reward"},
+                                                                             {am.jumpVoice, "jump_voice"},
+                                                                             {am.beep, "beep"}})
     loudest = std::max(loudest, heard(source, file));
   EXPECT_LT(music + voice + loudest, 1.0);
 }

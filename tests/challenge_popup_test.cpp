@@ -51,12 +51,10 @@ struct Popup {
   bool panelsShown() const { return panel->activeSelf() && strip->activeSelf(); }
   bool panelsHidden() const { return !panel->activeSelf() && !strip->activeSelf(); }
   bool detailsShown() const {
-    return text->gameObject().activeSelf() && title->gameObject().activeSelf() &&
-           check->gameObject().activeSelf();
+    return text->gameObject().activeSelf() && title->gameObject().activeSelf() && check->gameObject().activeSelf();
   }
   bool detailsHidden() const {
-    return !text->gameObject().activeSelf() && !title->gameObject().activeSelf() &&
-           !check->gameObject().activeSelf();
+    return !text->gameObject().activeSelf() && !title->gameObject().activeSelf() && !check->gameObject().activeSelf();
   }
 };
 

@@ -30,7 +30,8 @@ TEST(CameraFit, WideScreensShowTheFullHeightAndNarrowOnesTheFullWidth) {
 }
 
 TEST(CameraFit, TheCameraIsFittedAtTheSecondStep) {
-  testing_support::TestEngine t({{"fit", [](Scene& s) {
+  testing_support::TestEngine t({{"fit",
+                                  [](Scene& s) {
                                     GameObject& cam = s.createObject("camera");
                                     cam.addComponent<Camera>();
                                     GameObject& rink = s.createObject("rink");
@@ -67,10 +68,10 @@ TEST(Floater, RisesHalfAUnitAtHalfASecondAndIsBackAtRestEachSecond) {
 
 TEST(CommandLine, ReadsEveryOption) {
   std::string problem;
-  auto cl = tandleberry::parseCommandLine({"--headless", "--frames", "120", "--seed", "7", "--scene", "1", "--profile",
-                                           "p.db", "--screenshot", "o.png", "--size", "2400x1080", "--record", "r.txt",
-                                           "--locale", "es", "--offline", "--autoplay"},
-                                          problem);
+  auto cl = tandleberry::parseCommandLine(
+      {"--headless", "--frames", "120", "--seed", "7", "--scene", "1", "--profile", "p.db", "--screenshot", "o.png",
+       "--size", "2400x1080", "--record", "r.txt", "--locale", "es", "--offline", "--autoplay"},
+      problem);
   ASSERT_TRUE(cl) << problem;
   EXPECT_TRUE(cl->headless);
   EXPECT_EQ(*cl->frames, 120);

@@ -166,10 +166,10 @@ namespace {
 class Fruit : public Behaviour {
  public:
   int platform = 0;
-  Ref<GameObject> self;        // the fruit's own root
-  Ref<GameObject> leaf;        // a child of the fruit
+  Ref<GameObject> self;  // the fruit's own root
+  Ref<GameObject> leaf;  // a child of the fruit
   Ref<SpriteRenderer> leafPicture;
-  Ref<GameObject> outside;     // an object outside the template
+  Ref<GameObject> outside;  // an object outside the template
 };
 }  // namespace
 

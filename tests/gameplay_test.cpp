@@ -34,17 +34,16 @@ TEST(StandingZones, TableWithItsRoundingRule) {
     float x, y;
     int zone;
   } cases[] = {
-      {-4.0f, 1.8f, 1},     {-5.97f, 1.84f, 1},
-      {-4.0f, 1.75f, 1},    // exactly halfway: to the even neighbour, 1.8
-      {-4.0f, 1.85f, 0},    // 1.85f widened to double lies above the half: 1.9
-      {-2.0851f, 1.8f, 1},  // x rounds to -2.09, the zone's inclusive end
-      {-2.0849f, 1.8f, 0},  // x rounds to -2.08, past it
-      {0.0f, -1.05f, 7},    // -1.05f widened lies above the half: -1.0
-      {3.0f, 1.8f, 2},      {0.0f, 0.9f, 3},      {-2.24f, 0.86f, 3},  {1.9f, 0.94f, 3},
-      {-3.0f, -0.1f, 4},    {2.0f, -0.1f, 5},     {-5.0f, -1.1f, 6},   {0.0f, -1.0f, 7},
-      {0.0f, -1.1f, 0},     // zone 7 stands at -1.0, not at -1.1
-      {-5.0f, -1.0f, 0},    {5.0f, -1.1f, 8},     {-3.0f, -2.1f, 9},   {3.0f, -2.1f, 10},
-      {0.0f, -2.1f, 0},     // the pit between 9 and 10
+      {-4.0f, 1.8f, 1},    {-5.97f, 1.84f, 1}, {-4.0f, 1.75f, 1},  // exactly halfway: to the even neighbour, 1.8
+      {-4.0f, 1.85f, 0},                                           // 1.85f widened to double lies above the half: 1.9
+      {-2.0851f, 1.8f, 1},                                         // x rounds to -2.09, the zone's inclusive end
+      {-2.0849f, 1.8f, 0},                                         // x rounds to -2.08, past it
+      {0.0f, -1.05f, 7},                                           // -1.05f widened lies above the half: -1.0
+      {3.0f, 1.8f, 2},     {0.0f, 0.9f, 3},    {-2.24f, 0.86f, 3},
+      {1.9f, 0.94f, 3},    {-3.0f, -0.1f, 4},  {2.0f, -0.1f, 5},
+      {-5.0f, -1.1f, 6},   {0.0f, -1.0f, 7},   {0.0f, -1.1f, 0},  // zone 7 stands at -1.0, not at -1.1
+      {-5.0f, -1.0f, 0},   {5.0f, -1.1f, 8},   {-3.0f, -2.1f, 9},
+      {3.0f, -2.1f, 10},   {0.0f, -2.1f, 0},  // the pit between 9 and 10
       {0.0f, 0.0f, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(FoodSpawn::standingZone(c.x, c.y), c.zone) << c.x << ", " << c.y;
@@ -257,8 +256,9 @@ struct JumpFixture {
   PlayFixture play;
   Jump& jump;
   engine::AudioSource& voice;
-  JumpFixture() : jump(*play.tagged("Player").findChild("JumpProbe")->getComponent<Jump>()),
-                  voice(*play.get<AudioManager>("AudioManager").jumpVoice) {
+  JumpFixture()
+      : jump(*play.tagged("Player").findChild("JumpProbe")->getComponent<Jump>()),
+        voice(*play.get<AudioManager>("AudioManager").jumpVoice) {
     run(60);  // lands on platform 7
   }
   void run(int frames) {
@@ -386,8 +386,10 @@ TEST(StandingZones, AFruitEatenInTheAirIsReplacedOnlyOnceTheCharacterStandsInIts
         }
         ASSERT_TRUE(spawner.eaten) << "no fruit came after landing on platform " << n;
         const engine::Vec3 at = hero.position();
-        EXPECT_EQ(FoodSpawn::standingZone(at.x, at.y), n) << "platform " << n << ", fall " << drop << " at x " << x << ", y " << at.y;
-        EXPECT_FALSE(FoodSpawn::ruledOut(n, spawner.eaten->platform)) << "platform " << n << ": fruit on " << spawner.eaten->platform;
+        EXPECT_EQ(FoodSpawn::standingZone(at.x, at.y), n)
+            << "platform " << n << ", fall " << drop << " at x " << x << ", y " << at.y;
+        EXPECT_FALSE(FoodSpawn::ruledOut(n, spawner.eaten->platform))
+            << "platform " << n << ": fruit on " << spawner.eaten->platform;
       }
     }
   }

@@ -102,8 +102,7 @@ struct Arena {
   AudioManager* audio = nullptr;
   GOMenu* menu = nullptr;
   GameObject* results = nullptr;
-  Text *scoreText = nullptr, *bestText = nullptr, *timeText = nullptr, *coinsText = nullptr,
-       *gemsText = nullptr;
+  Text *scoreText = nullptr, *bestText = nullptr, *timeText = nullptr, *coinsText = nullptr, *gemsText = nullptr;
   Text* countTexts[4] = {};
   Scoree* score = nullptr;
   GameObject* player = nullptr;
@@ -147,10 +146,10 @@ struct Arena {
     audio = &tagged(s, "audio", "AudioManager").addComponent<AudioManager>();
     tagged(s, "musicOn", "MusicIco").addComponent<Image>();
     tagged(s, "musicOff", "MusicIco2").addComponent<Image>();
-    Ref<AudioSource>* sources[] = {
-        &audio->backGround,  &audio->backGround2, &audio->nmeD,  &audio->buttons, &audio->growl,
-        &audio->goblinLaugh, &audio->jumpVoice,   &audio->toxic, &audio->heal,    &audio->attack,
-        &audio->chewing2,    &audio->reward,      &audio->beep,  &audio->start};
+    Ref<AudioSource>* sources[] = {&audio->backGround, &audio->backGround2, &audio->nmeD,      &audio->buttons,
+                                   &audio->growl,      &audio->goblinLaugh, &audio->jumpVoice, &audio->toxic,
+                                   &audio->heal,       &audio->attack,      &audio->chewing2,  &audio->reward,
+                                   &audio->beep,       &audio->start};
     for (auto* field : sources) *field = &s.createObject("sound").addComponent<AudioSource>(tenSecondClip());
     for (const char* tag : {"JumpM", "ChewingM", "Landing", "EnemyHit"})
       tagged(s, tag, tag).addComponent<AudioSource>(tenSecondClip());
@@ -162,9 +161,7 @@ struct Arena {
     results = &s.createObject("results");
     results->setActive(false);
     menu->gomenu = results;
-    auto text = [&](const char* name) -> Text& {
-      return s.createObject(name, results).addComponent<Text>("-", 40);
-    };
+    auto text = [&](const char* name) -> Text& { return s.createObject(name, results).addComponent<Text>("-", 40); };
     menu->scoreText = scoreText = &text("score");
     menu->hScoreText = bestText = &text("best");
     menu->timeNT = timeText = &text("time");
@@ -204,8 +201,7 @@ struct Arena {
     powerEffect = &s.createObject("powerEffect").addComponent<ParticleSystem>();
     power->ps = powerEffect;
     Ref<ParticleSystem>* heals[] = {&power->p1, &power->p2, &power->sk1, &power->sk11};
-    for (int i = 0; i < 4; ++i)
-      *heals[i] = healEffects[i] = &s.createObject("heal").addComponent<ParticleSystem>();
+    for (int i = 0; i < 4; ++i) *heals[i] = healEffects[i] = &s.createObject("heal").addComponent<ParticleSystem>();
     topH = &s.createObject("topH");
     topH->setActive(false);
     playerH = &s.createObject("playerH");
@@ -387,10 +383,10 @@ TEST(PlayClock, ReadsHoursAndMinutesRunTogetherAndSecondsRoundedHalfToEven) {
     const char* text;
   };
   const Case cases[] = {
-      {0, 1, 5.2f, "01:05"}, {0, 0, 42.7f, "00:43"}, {0, 12, 30, "012:30"},
-      {1, 0, 0, "10:00"},    {0, 0, 9.7f, "00:10"},  {0, 0, 9.4f, "00:09"},
+      {0, 1, 5.2f, "01:05"},  {0, 0, 42.7f, "00:43"},  {0, 12, 30, "012:30"},
+      {1, 0, 0, "10:00"},     {0, 0, 9.7f, "00:10"},   {0, 0, 9.4f, "00:09"},
       {0, 0, 59.6f, "01:00"}, {0, 9, 60.0f, "010:00"},  // rounding up to a whole minute carries
-      {0, 0, 2.5f, "00:02"}, {0, 0, 3.5f, "00:04"},  {0, 59, 59.6f, "060:00"},
+      {0, 0, 2.5f, "00:02"},  {0, 0, 3.5f, "00:04"},   {0, 59, 59.6f, "060:00"},
   };
   myTimer* clock = nullptr;
   auto t = engineWithScene([&](Scene& s) { clock = &s.createObject("clock").addComponent<myTimer>(); });
@@ -1278,9 +1274,9 @@ TEST(StoredIntegers, EveryWriterHoldsTheValueAtThe32BitLimitsInsteadOfWrapping) 
     int32_t after;  // once a game scoring 115 with one legendary fruit ends
   };
   const Case atGameOver[] = {
-      {"Coins", 2147483600, kMax}, {"Coins", kMax, kMax},       {"Coins", kMin, kMin + 115},
-      {"Gems", kMax, kMax},        {"Gems", kMin, kMin + 1},     {"ShowGoAd", kMax, 0},  // passes 2: back to 0
-      {"ShowGoAd", kMin, kMin + 1}, {"rateUs", kMax, kMax},      {"rateUs", kMin, kMin + 1},  // play again adds 1
+      {"Coins", 2147483600, kMax},  {"Coins", kMax, kMax},    {"Coins", kMin, kMin + 115},
+      {"Gems", kMax, kMax},         {"Gems", kMin, kMin + 1}, {"ShowGoAd", kMax, 0},       // passes 2: back to 0
+      {"ShowGoAd", kMin, kMin + 1}, {"rateUs", kMax, kMax},   {"rateUs", kMin, kMin + 1},  // play again adds 1
   };
   for (const Case& c : atGameOver) {
     SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.stored));

@@ -53,10 +53,14 @@ TEST(LanguageFile, IsReadAsTheFormatSays) {
     Entries entries;
     bool complete;
   } cases[] = {
-      {"the example", "# menu\nTITLE=Main menu\nHINT=Tap\\nto jump\nA=B=C\n",
-       {{"TITLE", "Main menu"}, {"HINT", "Tap\nto jump"}, {"A", "B=C"}}, true},
-      {"CR LF line ends", "# menu\r\nTITLE=Main menu\r\nHINT=Tap\\nto jump\r\nA=B=C\r\n",
-       {{"TITLE", "Main menu"}, {"HINT", "Tap\nto jump"}, {"A", "B=C"}}, true},
+      {"the example",
+       "# menu\nTITLE=Main menu\nHINT=Tap\\nto jump\nA=B=C\n",
+       {{"TITLE", "Main menu"}, {"HINT", "Tap\nto jump"}, {"A", "B=C"}},
+       true},
+      {"CR LF line ends",
+       "# menu\r\nTITLE=Main menu\r\nHINT=Tap\\nto jump\r\nA=B=C\r\n",
+       {{"TITLE", "Main menu"}, {"HINT", "Tap\nto jump"}, {"A", "B=C"}},
+       true},
       {"no break after the last line", "A=1\nB=2", {{"A", "1"}, {"B", "2"}}, true},
       {"nothing trimmed", "KEY = value\n", {{"KEY ", " value"}}, true},
       {"leading spaces kept", "INDENT=   three\n", {{"INDENT", "   three"}}, true},

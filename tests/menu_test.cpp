@@ -111,7 +111,8 @@ TEST(MainMenu, FirstStartWritesTheDefaultsAndShowsZerosInTheSystemsLanguage) {
     g.e->time().timeScale = 0;  // as the results panel leaves it
     g.e->start(0);
     ProfileStore& p = g.profile();
-    for (const char* key : {"CharacterSelected", "EnemySelected", "BackpackSelected"}) EXPECT_EQ(p.getString(key), "default") << key;
+    for (const char* key : {"CharacterSelected", "EnemySelected", "BackpackSelected"})
+      EXPECT_EQ(p.getString(key), "default") << key;
     EXPECT_EQ(p.getString("Timer"), "00:00");
     EXPECT_EQ(p.getInt("ShowGoAd", -1), 0);
     EXPECT_EQ(p.getInt("ShowCountDown"), 1);

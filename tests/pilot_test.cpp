@@ -91,7 +91,7 @@ struct Played {
 // Plays `frames` frames of scene 1 with a fresh profile: with the pilot (recording to `record`)
 // or replaying `replay`.
 Played playScene(const std::string& profile, uint64_t seed, int frames, const std::string& record,
-              const std::string& replay) {
+                 const std::string& replay) {
   Engine::Options o;
   o.headless = true;
   o.seed = seed;
@@ -138,7 +138,9 @@ TEST(Pilot, MovementModelFollowsTheRealCharacter) {
       {"jump up and left from 7 onto 4", {{0, -1, true}, {28, 0, false}}, 70, 4},
       {"jump up and right from 7 onto 5", {{0, 1, true}, {28, 0, false}}, 70, 5},
       {"run left off 7, land on 9, jump back up to 7",
-       {{0, -1, false}, {25, 0, false}, {45, 1, true}, {58, 0, false}}, 110, 7},
+       {{0, -1, false}, {25, 0, false}, {45, 1, true}, {58, 0, false}},
+       110,
+       7},
   };
   for (const auto& c : cases) {
     const Comparison r = compare(c.legs, c.frames);
@@ -213,7 +215,8 @@ TEST(Pilot, CastsThePowerWhenEnemiesCrowdIt) {
   // Two enemies drop in beside the character on platform 7.
   GameObject& hero = f.tagged("Player");
   auto& spawner = f.get<tandleberry::EnemySpawn>("EnemySp");
-  for (float dx : {-1.2f, 1.2f}) f.scene().instantiate(*spawner.nme, {hero.position().x + dx, hero.position().y + 1.5f, 0});
+  for (float dx : {-1.2f, 1.2f})
+    f.scene().instantiate(*spawner.nme, {hero.position().x + dx, hero.position().y + 1.5f, 0});
   f.frames(5);
   EXPECT_EQ(f.profile().getInt("PowerCount"), 1);
 }

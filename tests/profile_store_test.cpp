@@ -53,8 +53,8 @@ std::optional<StoredRow> storedRow(const std::string& path, const std::string& k
   std::optional<StoredRow> row;
   if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT typeof(value), value FROM profile WHERE key = ?1", -1, &stmt,
-                           nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT typeof(value), value FROM profile WHERE key = ?1", -1, &stmt, nullptr) ==
+        SQLITE_OK) {
       sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
       if (sqlite3_step(stmt) == SQLITE_ROW) {
         auto text = [&](int col) {
@@ -165,8 +165,7 @@ class ProfileStoreTest : public ::testing::Test {
 };
 
 TEST_F(ProfileStoreTest, IntegersKeepTheirValueAndKindAcrossReopen) {
-  const int32_t cases[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 1000000,
-                           std::numeric_limits<int32_t>::max()};
+  const int32_t cases[] = {std::numeric_limits<int32_t>::min(), -1, 0, 1, 1000000, std::numeric_limits<int32_t>::max()};
   {
     ProfileStore store(path_);
     for (int32_t v : cases) store.setInt("n" + std::to_string(v), v);
@@ -474,8 +473,7 @@ TEST_F(ProfileStoreTest, FailedWriteKeepsTheValueAndIsRetriedWithTheNextWrite) {
   for (size_t i = 0; i < log.size(); ++i) {
     SCOPED_TRACE(log[i]);
     EXPECT_NE(log[i].find(i == 0 ? "\"coins\"" : "\"name\""), std::string::npos);
-    EXPECT_TRUE(log[i].find(messages[0]) != std::string::npos ||
-                log[i].find(messages[1]) != std::string::npos);
+    EXPECT_TRUE(log[i].find(messages[0]) != std::string::npos || log[i].find(messages[1]) != std::string::npos);
   }
   // The file still has the value from before the fault.
   ASSERT_TRUE(storedRow(path_, "coins"));
@@ -497,7 +495,8 @@ TEST_F(ProfileStoreTest, FailedWriteKeepsTheValueAndIsRetriedWithTheNextWrite) {
 TEST_F(ProfileStoreTest, TheAfterCommitHookRunsOnlyOnceAWriteIsInTheFile) {
   ProfileStore store(path_);
   std::vector<std::string> seenInFile;
-  store.setAfterCommit([&] { seenInFile.push_back(queryOne(path_, "SELECT group_concat(key || '=' || value) FROM profile")); });
+  store.setAfterCommit(
+      [&] { seenInFile.push_back(queryOne(path_, "SELECT group_concat(key || '=' || value) FROM profile")); });
   store.setInt("coins", 5);
   ASSERT_EQ(seenInFile.size(), 1u);
   EXPECT_EQ(seenInFile[0], "coins=5");

@@ -71,8 +71,8 @@ TEST(Replay, ARecordedGameReplaysToTheSameState) {
   const std::string dir = testing_support::temporaryDirectory();
   const std::string log = dir + "/recorded.txt";
   const std::vector<std::pair<int, std::string>> presses = {
-      {20, "MoveLeft"}, {40, "Jump"}, {43, "Jump"}, {70, "MoveLeft"}, {90, "MoveRight"}, {100, "Jump"},
-      {104, "Jump"},    {160, "MoveRight"}, {200, "MoveLeft"}, {215, "Jump"}, {218, "Jump"}, {260, "MoveLeft"}};
+      {20, "MoveLeft"}, {40, "Jump"},       {43, "Jump"},      {70, "MoveLeft"}, {90, "MoveRight"}, {100, "Jump"},
+      {104, "Jump"},    {160, "MoveRight"}, {200, "MoveLeft"}, {215, "Jump"},    {218, "Jump"},     {260, "MoveLeft"}};
   const Outcome live = play(dir, "", log, 400, presses);
   const Outcome replayed = play(dir, log, "", 400);
   EXPECT_EQ(live, replayed);

@@ -33,8 +33,10 @@ long differingPixels(const std::string& a, const std::string& b) {
     SDL_Surface* cb = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_RGBA32, 0);
     differ = 0;
     for (int y = 0; y < ca->h; ++y) {
-      const auto* ra = static_cast<const Uint32*>(ca->pixels) + static_cast<size_t>(y) * static_cast<size_t>(ca->pitch / 4);
-      const auto* rb = static_cast<const Uint32*>(cb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(cb->pitch / 4);
+      const auto* ra =
+          static_cast<const Uint32*>(ca->pixels) + static_cast<size_t>(y) * static_cast<size_t>(ca->pitch / 4);
+      const auto* rb =
+          static_cast<const Uint32*>(cb->pixels) + static_cast<size_t>(y) * static_cast<size_t>(cb->pitch / 4);
       for (int x = 0; x < ca->w; ++x) differ += ra[x] != rb[x];
     }
     SDL_FreeSurface(ca);
@@ -47,13 +49,13 @@ long differingPixels(const std::string& a, const std::string& b) {
 
 // Runs the game with the given arguments in the folder's own cache; true when it exits with 0.
 bool runGame(const std::string& folder, const std::string& args, const std::string& display) {
-  const std::string command = "cd " + folder + " && XDG_CACHE_HOME=" + folder + "/cache SDL_AUDIODRIVER=dummy " +
-                              // In a window the system's graphics and desktop-bus libraries leave allocations of
-                              // their own at exit (under the sanitizers, in modules already unloaded): the
-                              // leak check stays on for the headless runs, where all memory is the game's.
-                              (display.empty() ? std::string() : "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 ") +
-                              TANDLEBERRY_BINARY + " " +
-                              args + " --profile " + folder + "/profile.db >" + folder + "/log.txt 2>&1";
+  const std::string command =
+      "cd " + folder + " && XDG_CACHE_HOME=" + folder + "/cache SDL_AUDIODRIVER=dummy " +
+      // In a window the system's graphics and desktop-bus libraries leave allocations of
+      // their own at exit (under the sanitizers, in modules already unloaded): the
+      // leak check stays on for the headless runs, where all memory is the game's.
+      (display.empty() ? std::string() : "DISPLAY=" + display + " ASAN_OPTIONS=detect_leaks=0 ") + TANDLEBERRY_BINARY +
+      " " + args + " --profile " + folder + "/profile.db >" + folder + "/log.txt 2>&1";
   return std::system(command.c_str()) == 0;
 }
 
@@ -66,7 +68,8 @@ class PrivateXServer {
       pid_ = fork();
       if (pid_ == 0) {
         const std::string name = ":" + std::to_string(n);
-        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "2000x1200x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "2000x1200x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
         _exit(127);
       }
       for (int i = 0; i < 100 && !fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); ++i) usleep(50'000);

@@ -41,28 +41,17 @@ struct SoundCase {
 };
 
 constexpr SoundCase kSounds[] = {
-    {"jump.wav", Kind::Effect, 0.25},
-    {"jump_voice.wav", Kind::Effect, 0.3},
-    {"chewing.wav", Kind::Effect, 0.4},
-    {"chewing2.wav", Kind::Effect, 0.6},
-    {"landing.wav", Kind::Effect, 0.15},
-    {"enemy_hit.wav", Kind::Effect, 0.6},
-    {"enemy_death.wav", Kind::Effect, 0.5},
-    {"growl.wav", Kind::Effect, 1.2},
-    {"goblin_laugh.wav", Kind::Effect, 1.2},
-    {"toxic.wav", Kind::Effect, 0.6},
-    {"heal.wav", Kind::Effect, 1.2},
-    {"attack.wav", Kind::Effect, 1.5},
-    {"reward.wav", Kind::Effect, 0.8},
-    {"beep.wav", Kind::Effect, 0.12},
-    {"start.wav", Kind::Effect, 0.9},
-    {"button.wav", Kind::Effect, 0.06},
-    {"coin.wav", Kind::Effect, 0.1},
-    {"coin_fast.wav", Kind::Effect, 0.5},
-    {"gem.wav", Kind::Effect, 0.15},
-    {"gem_fast.wav", Kind::Effect, 0.5},
-    {"music_play_a.ogg", Kind::Music, 32.0},
-    {"music_play_b.ogg", Kind::Music, 32.0},
+    {"jump.wav", Kind::Effect, 0.25},        {"jump_voice.wav", Kind::Effect, 0.3},
+    {"chewing.wav", Kind::Effect, 0.4},      {"chewing2.wav", Kind::Effect, 0.6},
+    {"landing.wav", Kind::Effect, 0.15},     {"enemy_hit.wav", Kind::Effect, 0.6},
+    {"enemy_death.wav", Kind::Effect, 0.5},  {"growl.wav", Kind::Effect, 1.2},
+    {"goblin_laugh.wav", Kind::Effect, 1.2}, {"toxic.wav", Kind::Effect, 0.6},
+    {"heal.wav", Kind::Effect, 1.2},         {"attack.wav", Kind::Effect, 1.5},
+    {"reward.wav", Kind::Effect, 0.8},       {"beep.wav", Kind::Effect, 0.12},
+    {"start.wav", Kind::Effect, 0.9},        {"button.wav", Kind::Effect, 0.06},
+    {"coin.wav", Kind::Effect, 0.1},         {"coin_fast.wav", Kind::Effect, 0.5},
+    {"gem.wav", Kind::Effect, 0.15},         {"gem_fast.wav", Kind::Effect, 0.5},
+    {"music_play_a.ogg", Kind::Music, 32.0}, {"music_play_b.ogg", Kind::Music, 32.0},
     {"music_menu.ogg", Kind::Music, 38.4},
 };
 
@@ -72,11 +61,11 @@ constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr double kFullScale = 32767.0;
 constexpr double kClip = kFullScale * 0.999;
-constexpr double kEdge = kFullScale * 0.01;      // first and last samples stay below 1 % of full scale
-constexpr double kMaxDc = 0.005;                  // mean, as a fraction of full scale
-constexpr double kLengthTolerance = 0.2;          // ±20 % of the intended length
+constexpr double kEdge = kFullScale * 0.01;  // first and last samples stay below 1 % of full scale
+constexpr double kMaxDc = 0.005;             // mean, as a fraction of full scale
+constexpr double kLengthTolerance = 0.2;     // ±20 % of the intended length
 constexpr std::uintmax_t kBudgetBytes = 3'000'000;
-constexpr long kPlayBarFrames = kRate * 2;        // one 4/4 bar at 120 bpm
+constexpr long kPlayBarFrames = kRate * 2;  // one 4/4 bar at 120 bpm
 
 // Loudness windows in dBFS: effects near -3 dBFS peak, music a few dB under them.
 struct LevelBand {

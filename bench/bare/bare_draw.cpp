@@ -45,7 +45,7 @@ Scene* make(SDL_Renderer* renderer, const char* assets, int width, int height, i
   const struct {
     const char* file;
     float size;  // pixels on a 1080-pixel-high screen
-  } kinds[] = {{"hero_default_idle.svg", 108}, {"enemy_0_idle.svg", 108}, {"fruit_common.svg", 81},
+  } kinds[] = {{"hero_default_idle.svg", 108}, {"enemy_0_idle.svg", 108},  {"fruit_common.svg", 81},
                {"ui_btn_left.svg", 175},       {"ui_chance_full.svg", 80}, {"ui_tier_rare.svg", 72}};
   const float k = static_cast<float>(height) / 1080.0f;
   for (const auto& kind : kinds) {

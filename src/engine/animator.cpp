@@ -134,11 +134,26 @@ void Animator::apply() {
     const float v = sample(track.keys, t);
     Vec3 p = o.localPosition(), sc = o.localScale(), e = o.localEulerAngles();
     switch (track.property) {
-      case AnimProperty::ScaleX: sc.x = v; o.setLocalScale(sc); break;
-      case AnimProperty::ScaleY: sc.y = v; o.setLocalScale(sc); break;
-      case AnimProperty::PositionX: p.x = v; o.setLocalPosition(p); break;
-      case AnimProperty::PositionY: p.y = v; o.setLocalPosition(p); break;
-      case AnimProperty::RotationZ: e.z = v; o.setLocalEulerAngles(e); break;
+      case AnimProperty::ScaleX:
+        sc.x = v;
+        o.setLocalScale(sc);
+        break;
+      case AnimProperty::ScaleY:
+        sc.y = v;
+        o.setLocalScale(sc);
+        break;
+      case AnimProperty::PositionX:
+        p.x = v;
+        o.setLocalPosition(p);
+        break;
+      case AnimProperty::PositionY:
+        p.y = v;
+        o.setLocalPosition(p);
+        break;
+      case AnimProperty::RotationZ:
+        e.z = v;
+        o.setLocalEulerAngles(e);
+        break;
       case AnimProperty::Alpha: o.setAlpha(v); break;
     }
   }

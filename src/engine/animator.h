@@ -22,7 +22,7 @@ struct AnimKey {
 struct AnimTrack {
   AnimProperty property;
   std::vector<AnimKey> keys;  // in time order; values between keys are linear
-  Ref<GameObject> target;  // the animator's own object when empty
+  Ref<GameObject> target;     // the animator's own object when empty
 };
 
 struct AnimState {

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <tuple>
-#include <sys/stat.h>
 
 // The installed data folder relative to the installed executable's folder (the build works it out
 // from the install folders; this is CMake's default layout).

@@ -51,14 +51,16 @@ Mix_Chunk* decodeOgg(const std::string& path) {
     int section = 0;
     const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
     while (buffer && got < samples * sizeof(Sint16)) {
-      const long n = ov_read(&vf, reinterpret_cast<char*>(buffer) + got,
-                             static_cast<int>(std::min<size_t>(samples * sizeof(Sint16) - got, 65536)), bigEndian, 2, 1, &section);
+      const long n =
+          ov_read(&vf, reinterpret_cast<char*>(buffer) + got,
+                  static_cast<int>(std::min<size_t>(samples * sizeof(Sint16) - got, 65536)), bigEndian, 2, 1, &section);
       if (n <= 0) break;
       got += static_cast<size_t>(n);
     }
     const size_t decoded = got / sizeof(Sint16);
     if (buffer && decoded > 0) {
-      chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buffer), static_cast<Uint32>(decoded * kOutputChannels * sizeof(Sint16)));
+      chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(buffer),
+                                static_cast<Uint32>(decoded * kOutputChannels * sizeof(Sint16)));
       if (chunk) chunk->allocated = 1;  // Mix_FreeChunk frees the buffer with the chunk
     }
     if (!chunk) SDL_free(buffer);
@@ -127,7 +129,8 @@ AudioSystem::~AudioSystem() {
 
 Clip AudioSystem::clip(const std::string& name) {
   if (auto it = clips_.find(name); it != clips_.end()) return it->second;
-  const std::string relative = assetExists("sounds/" + name + ".wav") ? "sounds/" + name + ".wav" : "sounds/" + name + ".ogg";
+  const std::string relative =
+      assetExists("sounds/" + name + ".wav") ? "sounds/" + name + ".wav" : "sounds/" + name + ".ogg";
   auto c = std::make_shared<AudioClip>();
   c->path = assetPath(relative);
   if (open_ && relative.ends_with(".ogg")) {
@@ -225,8 +228,7 @@ void AudioSystem::stop(int channel, const AudioClip& clip) {
 
 void AudioSystem::setVolume(int channel, const AudioClip& clip, float volume) {
   if (open_ && channel == kStreamChannel && streaming_ == &clip) Mix_VolumeMusic(mixerVolume(volume));
-  if (open_ && channel >= 0 && Mix_GetChunk(channel) == clip.chunk)
-    Mix_Volume(channel, mixerVolume(volume));
+  if (open_ && channel >= 0 && Mix_GetChunk(channel) == clip.chunk) Mix_Volume(channel, mixerVolume(volume));
 }
 
 // ---- AudioSource ------------------------------------------------------------------------------
@@ -264,9 +266,7 @@ void AudioSource::play() {
   if (e.audio().hasDevice()) e.audio().waitToStart(*this);
 }
 
-void AudioSource::startChannel() {
-  channel_ = scene().engine().audio().play(*clip, loop, mute_ ? 0.0f : volume);
-}
+void AudioSource::startChannel() { channel_ = scene().engine().audio().play(*clip, loop, mute_ ? 0.0f : volume); }
 
 void AudioSource::stop() {
   scene().engine().audio().forget(*this);

@@ -87,8 +87,10 @@ class AudioSystem {
 class AudioSource : public Component {
  public:
   AudioSource() = default;
-  explicit AudioSource(Clip c, bool looping = false, float vol = 1.0f) : clip(std::move(c)), loop(looping), volume(vol) {}
-  AudioSource(const AudioSource& o) : Component(o), clip(o.clip), loop(o.loop), volume(o.volume), playOnCreate(o.playOnCreate), mute_(o.mute_) {}
+  explicit AudioSource(Clip c, bool looping = false, float vol = 1.0f)
+      : clip(std::move(c)), loop(looping), volume(vol) {}
+  AudioSource(const AudioSource& o)
+      : Component(o), clip(o.clip), loop(o.loop), volume(o.volume), playOnCreate(o.playOnCreate), mute_(o.mute_) {}
   ~AudioSource() override;
 
   Clip clip;
@@ -96,7 +98,7 @@ class AudioSource : public Component {
   float volume = 1.0f;
   bool playOnCreate = false;
 
-  void play();   // from the start, also when it already plays
+  void play();  // from the start, also when it already plays
   void stop();
   bool isPlaying() const;
   bool mute() const { return mute_; }

@@ -15,7 +15,7 @@ class GameObject;
 class Routine {
  public:
   struct promise_type {
-    double resumeAt = 0.0;     // game clock at which the current wait ends
+    double resumeAt = 0.0;  // game clock at which the current wait ends
     bool waitsRealTime = false;
     GameObject* owner = nullptr;
 

@@ -30,7 +30,8 @@ Engine::Engine(Options options, std::vector<SceneEntry> scenes)
     if (!recorder_->ok()) throw std::runtime_error("cannot write the input log " + options_.recordPath);
     recorder_->seed(random_.seed());
   }
-  profile_ = std::make_unique<ProfileStore>(options_.profilePath.empty() ? ProfileStore::DefaultPath() : options_.profilePath);
+  profile_ =
+      std::make_unique<ProfileStore>(options_.profilePath.empty() ? ProfileStore::DefaultPath() : options_.profilePath);
   audio_ = std::make_unique<AudioSystem>(options_.audioDevice);
 }
 
@@ -163,7 +164,9 @@ void Engine::pointerUp(int pointer, float, float) {
 
 void Engine::bindKey(int scancode, std::string buttonName) { keyBindings_[scancode] = {std::move(buttonName)}; }
 
-void Engine::bindKeyToFirstShown(int scancode, std::vector<std::string> buttonNames) { keyBindings_[scancode] = std::move(buttonNames); }
+void Engine::bindKeyToFirstShown(int scancode, std::vector<std::string> buttonNames) {
+  keyBindings_[scancode] = std::move(buttonNames);
+}
 
 void Engine::keyDown(int scancode) {
   if (replay_) return;

@@ -35,13 +35,13 @@ class Engine {
     bool headless = true;
     int width = 1280;
     int height = 720;
-    std::string profilePath;          // "": the platform's per-user data folder
-    std::optional<uint64_t> seed;     // none: seeded from the clock
-    std::string locale;               // "": ask the system
+    std::string profilePath;       // "": the platform's per-user data folder
+    std::optional<uint64_t> seed;  // none: seeded from the clock
+    std::string locale;            // "": ask the system
     bool offline = false;
-    std::string recordPath;           // input log to write
-    std::string replayPath;           // input log to play back
-    bool audioDevice = false;         // open a sound device
+    std::string recordPath;    // input log to write
+    std::string replayPath;    // input log to play back
+    bool audioDevice = false;  // open a sound device
   };
 
   Engine(Options options, std::vector<SceneEntry> scenes);

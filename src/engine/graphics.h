@@ -18,8 +18,8 @@ class SpriteRenderer : public Component {
   Sprite sprite;
   Color color = Color::white();
   int sortingOrder = 0;
-  Vec2 offset{};      // local offset of the picture from the object's position
-  bool flipX = false; // mirrored on top of what the rotation does
+  Vec2 offset{};          // local offset of the picture from the object's position
+  bool flipX = false;     // mirrored on top of what the rotation does
   bool loopCycle = true;  // false: a cycle of pictures plays once and holds its last picture
 
   // The picture of a cycle shown now (frame clocks run on game time).

@@ -8,9 +8,7 @@
 
 namespace engine {
 
-void ParticleSystem::onAttach() {
-  particles_.reserve(static_cast<size_t>(std::max(1, settings.maxParticles)));
-}
+void ParticleSystem::onAttach() { particles_.reserve(static_cast<size_t>(std::max(1, settings.maxParticles))); }
 
 void ParticleSystem::onSceneCreate() {
   if (settings.playOnCreate) play();
@@ -53,7 +51,8 @@ void ParticleSystem::emitOne() {
   const float speed = uniform(settings.speedMin, settings.speedMax);
   const Vec3 origin = settings.screenSpace ? Vec3{} : gameObject().position();
   Particle p;
-  p.position = {origin.x + uniform(-0.5f, 0.5f) * settings.emitBox.x, origin.y + uniform(-0.5f, 0.5f) * settings.emitBox.y};
+  p.position = {origin.x + uniform(-0.5f, 0.5f) * settings.emitBox.x,
+                origin.y + uniform(-0.5f, 0.5f) * settings.emitBox.y};
   p.velocity = d * speed;
   p.life = uniform(settings.lifetimeMin, settings.lifetimeMax);
   p.rotation = uniform(0, 360);

@@ -14,20 +14,20 @@ namespace engine {
 struct ParticleSettings {
   Sprite sprite;
   bool looping = true;
-  float duration = 1.0f;       // seconds an emission lasts when not looping
-  float rate = 20.0f;          // particles per second while emitting
-  int burst = 0;               // particles born at once when the effect starts
+  float duration = 1.0f;  // seconds an emission lasts when not looping
+  float rate = 20.0f;     // particles per second while emitting
+  int burst = 0;          // particles born at once when the effect starts
   float lifetimeMin = 0.4f, lifetimeMax = 0.8f;
   float speedMin = 0.5f, speedMax = 1.0f;
-  float spreadDegrees = 30.0f; // half-angle of the cone around the direction
-  bool followRotation = true;  // emit along the object's facing (its local +Z seen from the camera)
-  Vec2 direction{0, 1};        // used when not following the rotation, or when the facing is edge-on
-  Vec2 emitBox{0, 0};          // size of the area particles are born in
+  float spreadDegrees = 30.0f;  // half-angle of the cone around the direction
+  bool followRotation = true;   // emit along the object's facing (its local +Z seen from the camera)
+  Vec2 direction{0, 1};         // used when not following the rotation, or when the facing is edge-on
+  Vec2 emitBox{0, 0};           // size of the area particles are born in
   Vec2 gravity{0, 0};
   float sizeStart = 1.0f, sizeEnd = 1.0f;  // multiples of the sprite's size
   Color colorStart = Color::white();
   Color colorEnd{1, 1, 1, 0};
-  float spin = 0.0f;           // degrees per second
+  float spin = 0.0f;  // degrees per second
   int maxParticles = 64;
   int sortingOrder = 0;
   bool playOnCreate = false;

@@ -29,7 +29,12 @@ b2AABB tightBounds(b2Fixture* f) {
 // ---- Body -------------------------------------------------------------------------------------
 
 Body::Body(const Body& o)
-    : Component(o), type(o.type), fixedRotation(o.fixedRotation), mass(o.mass), gravityScale_(o.gravityScale_), velocity_(o.velocity_) {}
+    : Component(o),
+      type(o.type),
+      fixedRotation(o.fixedRotation),
+      mass(o.mass),
+      gravityScale_(o.gravityScale_),
+      velocity_(o.velocity_) {}
 
 Body::~Body() = default;
 
@@ -66,8 +71,17 @@ void Body::addImpulse(Vec2 impulse) {
 // ---- Collider ---------------------------------------------------------------------------------
 
 Collider::Collider(const Collider& o)
-    : Component(o), shape(o.shape), size(o.size), radius(o.radius), offset(o.offset), isTrigger(o.isTrigger),
-      oneWay(o.oneWay), category(o.category), mask(o.mask), density(o.density), friction(o.friction) {}
+    : Component(o),
+      shape(o.shape),
+      size(o.size),
+      radius(o.radius),
+      offset(o.offset),
+      isTrigger(o.isTrigger),
+      oneWay(o.oneWay),
+      category(o.category),
+      mask(o.mask),
+      density(o.density),
+      friction(o.friction) {}
 
 Collider::~Collider() = default;
 
@@ -184,7 +198,9 @@ void PhysicsWorld::remove(Collider& c) {
 void PhysicsWorld::makeBody(Body& b) {
   GameObject& o = b.gameObject();
   b2BodyDef def;
-  def.type = b.type == Body::Type::Dynamic ? b2_dynamicBody : b.type == Body::Type::Kinematic ? b2_kinematicBody : b2_staticBody;
+  def.type = b.type == Body::Type::Dynamic     ? b2_dynamicBody
+             : b.type == Body::Type::Kinematic ? b2_kinematicBody
+                                               : b2_staticBody;
   const Vec3 p = o.position();
   def.position = {p.x, p.y};
   def.fixedRotation = b.fixedRotation;

@@ -64,9 +64,9 @@ class Collider : public Component {
   float radius = 0.5f;
   Vec2 offset{};
   bool isTrigger = false;
-  bool oneWay = false;         // solid only for bodies coming down onto its top
-  uint16_t category = 1;       // the layer this collider is on
-  uint16_t mask = 0xFFFF;      // layers it meets
+  bool oneWay = false;     // solid only for bodies coming down onto its top
+  uint16_t category = 1;   // the layer this collider is on
+  uint16_t mask = 0xFFFF;  // layers it meets
   float density = 1.0f;
   float friction = 0.0f;
 

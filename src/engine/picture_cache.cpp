@@ -44,8 +44,8 @@ std::string sizedDocument(const std::string& svg, int width, int height) {
     const size_t end = root.find('"', at + std::strlen(attribute));
     if (end != std::string::npos) root.erase(at, end + 1 - at);
   }
-  root += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
-          "\" preserveAspectRatio=\"none\"";
+  root +=
+      " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) + "\" preserveAspectRatio=\"none\"";
   return svg.substr(0, open) + root + svg.substr(close);
 }
 
@@ -111,8 +111,8 @@ Picture PictureCache::load(const std::string& path, int width, int height) const
     s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     const size_t row = static_cast<size_t>(width) * 4;
     for (int y = 0; s && y < height; ++y) {
-      if (std::fread(static_cast<char*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch), 1, row, f) !=
-          row) {
+      if (std::fread(static_cast<char*>(s->pixels) + static_cast<size_t>(y) * static_cast<size_t>(s->pitch), 1, row,
+                     f) != row) {
         SDL_FreeSurface(s);
         s = nullptr;
       }
@@ -138,8 +138,9 @@ void PictureCache::store(const std::string& path, const Picture& picture) const 
   // Row by row: a surface's rows may be padded beyond its width.
   const size_t row = static_cast<size_t>(surface.w) * 4;
   for (int y = 0; ok && y < surface.h; ++y)
-    ok = std::fwrite(static_cast<const char*>(surface.pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch),
-                     1, row, f) == row;
+    ok = std::fwrite(
+             static_cast<const char*>(surface.pixels) + static_cast<size_t>(y) * static_cast<size_t>(surface.pitch), 1,
+             row, f) == row;
   if (std::fclose(f) == 0 && ok)
     std::filesystem::rename(temporary, entry, ec);
   else

@@ -1,9 +1,8 @@
 #pragma once
 // Loads pictures' pixels (from the picture cache, or rasterised) and draws texts into pixels on
-// worker threads ahead of their first draw. At start the game asks for the first frame's pictures before it opens its window, so
-// that work is done while the window and its renderer are being made (50 ms with Mesa's software
-// OpenGL) rather than after; on a first start, with nothing cached, the pictures are rasterised
-// side by side on several cores.
+// worker threads ahead of their first draw. At start the game asks for the first frame's pictures before it opens its
+// window, so that work is done while the window and its renderer are being made (50 ms with Mesa's software OpenGL)
+// rather than after; on a first start, with nothing cached, the pictures are rasterised side by side on several cores.
 
 #include <future>
 #include <map>

@@ -1,6 +1,6 @@
 #pragma once
-// What the game asks of the device: the system language, internet reachability, opening a link. Everything specific to the desktop sits in platform.cpp, so a phone or web build
-// replaces one file.
+// What the game asks of the device: the system language, internet reachability, opening a link. Everything specific to
+// the desktop sits in platform.cpp, so a phone or web build replaces one file.
 
 #include <string>
 

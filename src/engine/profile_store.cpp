@@ -111,8 +111,8 @@ ProfileStore::~ProfileStore() {
     closeDatabase();
   }
   if (!problem.empty()) {
-    logLine("profile: closing " + path_ + " with " + std::to_string(lost) +
-            " value(s) not saved (SQLite: " + problem + ")");
+    logLine("profile: closing " + path_ + " with " + std::to_string(lost) + " value(s) not saved (SQLite: " + problem +
+            ")");
   }
 }
 
@@ -140,8 +140,9 @@ int ProfileStore::prepareFile(std::string& message) {
   int rc = runStatement(db_, "PRAGMA journal_mode=WAL", ignoreRows, message);
   if (rc == SQLITE_OK) rc = runStatement(db_, "PRAGMA synchronous=NORMAL", ignoreRows, message);
   if (rc == SQLITE_OK)
-    rc = runStatement(db_, "CREATE TABLE IF NOT EXISTS profile (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
-                      ignoreRows, message);
+    rc = runStatement(
+        db_, "CREATE TABLE IF NOT EXISTS profile (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID",
+        ignoreRows, message);
   if (rc != SQLITE_OK) return rc;
   // A damaged page that the table scan does not reach would still break later writes.
   std::string damage;
@@ -207,7 +208,8 @@ std::string ProfileStore::openDatabase(bool& unusableFile) {
   values_.clear();
   unsaved_.clear();
 
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc =
+      sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   std::string message;
   // Opening itself touches no content, so only a failure after it can be the file's fault.
   const bool opened = rc == SQLITE_OK;
@@ -233,15 +235,13 @@ std::string ProfileStore::moveAside(std::string& asidePath) {
   std::error_code ec;
   const std::string base = path_ + ".corrupt-" + utcStamp();
   std::string candidate = base;
-  for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n)
-    candidate = base + "-" + std::to_string(n);
+  for (int n = 1; fs::exists(fs::symlink_status(candidate, ec)); ++n) candidate = base + "-" + std::to_string(n);
   fs::rename(path_, candidate, ec);
   if (ec) return ec.message();
   // The write-ahead log and its index belong to the old file; left here they would be replayed into the
   // new one.
   for (const char* suffix : {"-wal", "-shm"}) {
-    if (fs::exists(fs::symlink_status(path_ + suffix, ec)))
-      fs::rename(path_ + suffix, candidate + suffix, ec);
+    if (fs::exists(fs::symlink_status(path_ + suffix, ec))) fs::rename(path_ + suffix, candidate + suffix, ec);
   }
   asidePath = candidate;
   return "";
@@ -327,8 +327,7 @@ int32_t ProfileStore::getInt(const std::string& key, int32_t defaultValue) const
     if (it == values_.end()) return defaultValue;
     if (const int32_t* i = std::get_if<int32_t>(&it->second)) return *i;
   }
-  logLine("profile: " + forLog(key) + " holds a text, not an integer; read as " +
-          std::to_string(defaultValue));
+  logLine("profile: " + forLog(key) + " holds a text, not an integer; read as " + std::to_string(defaultValue));
   return defaultValue;
 }
 

@@ -11,8 +11,8 @@
 #include "engine/assets.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
-#include "engine/particles.h"
 #include "engine/log.h"
+#include "engine/particles.h"
 #include "engine/picture_loader.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -80,7 +80,8 @@ struct SpritePlace {
 std::optional<SpritePlace> placeSprite(const SpriteRenderer& s, const Renderer::WorldView& view) {
   const GameObject::Affine A = s.gameObject().worldAffine();
   const SpriteAsset& asset = *s.sprite;
-  const Vec2 localCentre{s.offset.x + (0.5f - asset.pivot.x) * asset.size.x, s.offset.y + (0.5f - asset.pivot.y) * asset.size.y};
+  const Vec2 localCentre{s.offset.x + (0.5f - asset.pivot.x) * asset.size.x,
+                         s.offset.y + (0.5f - asset.pivot.y) * asset.size.y};
   const float sx = std::hypot(A.a, A.b), sy = std::hypot(A.c, A.d);
   const bool mirrored = (A.a * A.d - A.b * A.c) < 0;
   const float angle = mirrored ? std::atan2(-A.b, -A.a) : std::atan2(A.b, A.a);
@@ -135,7 +136,8 @@ void ensureLibraries() {
 }
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, SDL_Surface* target, SDL_Window* window) : renderer_(r), target_(target), window_(window) {
+Renderer::Renderer(SDL_Renderer* r, SDL_Surface* target, SDL_Window* window)
+    : renderer_(r), target_(target), window_(window) {
   ensureLibraries();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   drawables_.reserve(512);
@@ -267,7 +269,8 @@ void Renderer::drawWorld(Scene& scene) {
   }
   for (ParticleSystem* p : scene.particleSystems()) {
     ++sequence;
-    if (!p->gameObject().activeInHierarchy() || p->particles().empty() || !p->settings.sprite || p->settings.screenSpace)
+    if (!p->gameObject().activeInHierarchy() || p->particles().empty() || !p->settings.sprite ||
+        p->settings.screenSpace)
       continue;
     drawables_.push_back({p->settings.sortingOrder, sequence, p});
   }
@@ -299,7 +302,8 @@ void Renderer::drawSprite(const SpriteRenderer& s, const WorldView& view) {
   if (exactly(place->raster, place->w, place->h)) {
     // At its rasterised size: copied pixel for pixel, on whole pixels.
     const int w = place->raster.w, h = place->raster.h;
-    const SDL_Rect dst{static_cast<int>(std::lround(c.x - w * 0.5f)), static_cast<int>(std::lround(c.y - h * 0.5f)), w, h};
+    const SDL_Rect dst{static_cast<int>(std::lround(c.x - w * 0.5f)), static_cast<int>(std::lround(c.y - h * 0.5f)), w,
+                       h};
     if (flip == SDL_FLIP_NONE && std::fabs(place->degrees) < 1e-3)
       SDL_RenderCopy(renderer_, t, nullptr, &dst);
     else
@@ -349,7 +353,8 @@ void Renderer::drawInterface(Scene& scene) {
     GameObject& o = r->gameObject();
     const UiBox box = uiBox(*r, canvas, H);
     const float alpha = o.inheritedAlpha();
-    if (auto* img = o.getComponent<Image>(); img && img->enabled()) drawImage(*img, box.x, box.y, box.w, box.h, box.scale, alpha);
+    if (auto* img = o.getComponent<Image>(); img && img->enabled())
+      drawImage(*img, box.x, box.y, box.w, box.h, box.scale, alpha);
     if (auto* text = o.getComponent<Text>(); text && text->enabled() && !text->text.empty())
       drawText(*text, box.x, box.y, box.w, box.h, canvas.scale * box.scale, alpha);
     if (auto* p = o.getComponent<ParticleSystem>(); p && p->settings.screenSpace && p->settings.sprite)
@@ -377,8 +382,8 @@ void Renderer::drawImage(const Image& img, float x, float y, float w, float h, f
   setOpacity(t, col.a * alpha);
   if (exactly(place->raster, place->w, place->h)) {
     const int pw = place->raster.w, ph = place->raster.h;
-    const SDL_Rect dst{static_cast<int>(std::lround(place->cx - pw * 0.5f)), static_cast<int>(std::lround(place->cy - ph * 0.5f)),
-                       pw, ph};
+    const SDL_Rect dst{static_cast<int>(std::lround(place->cx - pw * 0.5f)),
+                       static_cast<int>(std::lround(place->cy - ph * 0.5f)), pw, ph};
     SDL_RenderCopy(renderer_, t, nullptr, &dst);
     return;
   }
@@ -390,10 +395,12 @@ FramePlan Renderer::plan(Scene& scene, int width, int height) {
   FramePlan plan;
   std::vector<PictureRequest>& wanted = plan.pictures;
   if (const Camera* cam = scene.camera()) {
-    const WorldView view{cam->gameObject().position(), static_cast<float>(height) / (2.0f * cam->orthographicSize), width, height};
+    const WorldView view{cam->gameObject().position(), static_cast<float>(height) / (2.0f * cam->orthographicSize),
+                         width, height};
     for (SpriteRenderer* s : scene.spriteRenderers()) {
       if (!s->isActiveAndEnabled() || !s->currentFrame()) continue;
-      if (const auto place = placeSprite(*s, view)) wanted.push_back({*s->currentFrame(), place->raster.w, place->raster.h});
+      if (const auto place = placeSprite(*s, view))
+        wanted.push_back({*s->currentFrame(), place->raster.w, place->raster.h});
     }
   }
   const Canvas canvas = Canvas::forScreen(width, height);

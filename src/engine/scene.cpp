@@ -309,7 +309,8 @@ void Scene::startRoutine(GameObject& owner, Routine routine) {
 }
 
 size_t Scene::runningRoutines() const {
-  return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) { return s.handle; }));
+  return static_cast<size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const RoutineSlot& s) { return s.handle; }));
 }
 
 void Scene::resumeRoutines() {

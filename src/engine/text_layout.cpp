@@ -87,7 +87,8 @@ Layout layOut(TTF_Font* font, const std::string& text, int width) {
   while (true) {
     const size_t end = text.find('\n', start);
     std::vector<std::string> paragraph;
-    breakParagraph(font, text.substr(start, end == std::string::npos ? std::string::npos : end - start), width, paragraph);
+    breakParagraph(font, text.substr(start, end == std::string::npos ? std::string::npos : end - start), width,
+                   paragraph);
     lines.insert(lines.end(), paragraph.begin(), paragraph.end());
     if (end == std::string::npos) break;
     start = end + 1;
@@ -153,7 +154,8 @@ RichRuns parseRichText(const std::string& text, uint32_t baseColour) {
 namespace {
 
 SDL_Color sdlColour(uint32_t c) {
-  return SDL_Color{static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8), static_cast<Uint8>(c)};
+  return SDL_Color{static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                   static_cast<Uint8>(c)};
 }
 
 // The colour of each byte of the fitted lines: the fitting keeps the text as it was except where it
@@ -202,7 +204,10 @@ TextPixels renderRich(Fonts& fonts, const TextRequest& r) {
   const std::vector<uint32_t> colours = coloursOfLines(runs, fitted.lines);
   TTF_Font* font = fonts.get(fitted.pixels, 0);
   if (!font) return {};
-  const int rim = r.outline > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(r.outline) * fitted.pixels / r.pixels))) : 0;
+  const int rim =
+      r.outline > 0
+          ? std::max(1, static_cast<int>(std::lround(static_cast<float>(r.outline) * fitted.pixels / r.pixels)))
+          : 0;
   TTF_Font* rimFont = rim > 0 ? fonts.get(fitted.pixels, rim) : nullptr;
 
   struct Line {
@@ -247,7 +252,9 @@ TextPixels renderRich(Fonts& fonts, const TextRequest& r) {
 TextPixels renderText(Fonts& fonts, const TextRequest& r) {
   if (r.rich) return renderRich(fonts, r);
   const FittedText fitted = fitText(fonts, r);
-  const int align = r.align == 0 ? TTF_WRAPPED_ALIGN_LEFT : r.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
+  const int align = r.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                    : r.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                   : TTF_WRAPPED_ALIGN_CENTER;
   auto render = [&](int rim) -> SDL_Surface* {
     TTF_Font* f = fonts.get(fitted.pixels, rim);
     if (!f) return nullptr;
@@ -259,7 +266,8 @@ TextPixels renderText(Fonts& fonts, const TextRequest& r) {
   out.fill = render(0);
   if (r.outline > 0 && out.fill) {
     // The rim's size follows the size the text was fitted at.
-    const int rim = std::max(1, static_cast<int>(std::lround(static_cast<float>(r.outline) * fitted.pixels / r.pixels)));
+    const int rim =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(r.outline) * fitted.pixels / r.pixels)));
     out.rim = render(rim);
   }
   return out;

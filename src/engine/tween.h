@@ -11,7 +11,19 @@ namespace engine {
 
 class GameObject;
 
-enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, OutBack, InBack, InOutSine, OutBounce };
+enum class Ease {
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  OutBack,
+  InBack,
+  InOutSine,
+  OutBounce
+};
 
 // Eases a progress value in 0..1.
 float easeValue(Ease ease, float progress);

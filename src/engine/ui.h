@@ -59,7 +59,7 @@ class Text : public Component {
   Text() = default;
   Text(std::string t, float size, Color c = Color::white(), Align a = Align::Centre)
       : text(std::move(t)), fontSize(size), color(c), align(a) {}
-  std::string text;   // UTF-8; "\n" breaks lines; leading spaces are kept
+  std::string text;     // UTF-8; "\n" breaks lines; leading spaces are kept
   float fontSize = 48;  // reference pixels
   // A text that does not fit its rectangle is broken into lines at its spaces, then made smaller
   // down to this size (reference pixels; 0: 60 % of fontSize).
@@ -82,7 +82,10 @@ class Button : public Component {
  public:
   Button() = default;
   Button(const Button& o)
-      : Component(o), interactable(o.interactable), normalTint(o.normalTint), pressedTint(o.pressedTint),
+      : Component(o),
+        interactable(o.interactable),
+        normalTint(o.normalTint),
+        pressedTint(o.pressedTint),
         disabledTint(o.disabledTint) {}
 
   bool interactable = true;

@@ -1,7 +1,7 @@
 #include "tests/support/test_engine.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace testing_support {
 
@@ -13,7 +13,8 @@ std::string temporaryDirectory() {
   return dir.string();
 }
 
-TestEngine::TestEngine(std::vector<engine::SceneEntry> scenes, uint64_t seed, std::string profile, int width, int height)
+TestEngine::TestEngine(std::vector<engine::SceneEntry> scenes, uint64_t seed, std::string profile, int width,
+                       int height)
     : dir(temporaryDirectory()) {
   engine::Engine::Options o;
   o.headless = true;

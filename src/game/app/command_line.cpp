@@ -8,8 +8,9 @@ namespace tandleberry {
 
 namespace {
 // Options that take no value.
-constexpr std::pair<const char*, bool CommandLine::*> kFlags[] = {
-    {"--headless", &CommandLine::headless}, {"--offline", &CommandLine::offline}, {"--autoplay", &CommandLine::autoplay}};
+constexpr std::pair<const char*, bool CommandLine::*> kFlags[] = {{"--headless", &CommandLine::headless},
+                                                                  {"--offline", &CommandLine::offline},
+                                                                  {"--autoplay", &CommandLine::autoplay}};
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -78,9 +79,11 @@ std::vector<std::string> argumentsFromQuery(std::string_view query) {
 namespace {
 
 // Options whose value is kept as written.
-constexpr std::pair<const char*, std::string CommandLine::*> kTexts[] = {
-    {"--profile", &CommandLine::profile}, {"--screenshot", &CommandLine::screenshot}, {"--record", &CommandLine::record},
-    {"--replay", &CommandLine::replay},   {"--locale", &CommandLine::locale}};
+constexpr std::pair<const char*, std::string CommandLine::*> kTexts[] = {{"--profile", &CommandLine::profile},
+                                                                         {"--screenshot", &CommandLine::screenshot},
+                                                                         {"--record", &CommandLine::record},
+                                                                         {"--replay", &CommandLine::replay},
+                                                                         {"--locale", &CommandLine::locale}};
 
 bool isNumbered(const std::string& option) {
   return option == "--frames" || option == "--seed" || option == "--scene" || option == "--size";
@@ -98,7 +101,8 @@ bool readNumbered(const std::string& option, const std::string& v, CommandLine& 
     cl.seed = n;
   } else if (option == "--scene") {
     int n = 0;
-    if (!number(v, n) || n < 0 || n > 4) return (problem = "--scene needs a scene number from 0 to 4, not '" + v + "'"), false;
+    if (!number(v, n) || n < 0 || n > 4)
+      return (problem = "--scene needs a scene number from 0 to 4, not '" + v + "'"), false;
     cl.scene = n;
   } else {  // --size
     const auto x = v.find('x');

@@ -29,8 +29,8 @@ void OrthographicSize::fit() {
   const engine::Vec3 s = rink->gameObject().localScale();
   const float W = rink->sprite->size.x * std::fabs(s.x);
   const float H = rink->sprite->size.y * std::fabs(s.y);
-  camera->orthographicSize = halfHeightFor(static_cast<float>(engine().screenWidth()),
-                                           static_cast<float>(engine().screenHeight()), W, H);
+  camera->orthographicSize =
+      halfHeightFor(static_cast<float>(engine().screenWidth()), static_cast<float>(engine().screenHeight()), W, H);
 }
 
 }  // namespace tandleberry

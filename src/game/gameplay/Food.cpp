@@ -5,6 +5,7 @@
 #include "engine/audio.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/FoodSpawn.h"
 #include "game/gameplay/Load.h"
@@ -12,7 +13,6 @@
 #include "game/hazards/GOMenu.h"
 #include "game/menus/AudioManager.h"
 #include "game/menus/ChallengeCompleted.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -65,16 +65,19 @@ void Food::onTriggerEnter(engine::GameObject& other) {
   BackPackLimits* room = backPackLimits.get();
   if (rare) {
     if (gMenu) gMenu->asRare += 1;
-    if (room) useRoom(room->rare1, room->limit1, &FoodSpawn::SetGolden, foodSp.get(), load ? load->fTxt1.get() : nullptr);
+    if (room)
+      useRoom(room->rare1, room->limit1, &FoodSpawn::SetGolden, foodSp.get(), load ? load->fTxt1.get() : nullptr);
     if (goldenFood) destroy(*goldenFood);
   } else if (epic) {
     if (gMenu) gMenu->asMRare += 1;
-    if (room) useRoom(room->rare2, room->limit2, &FoodSpawn::SetMRare, foodSp.get(), load ? load->fTxt2.get() : nullptr);
+    if (room)
+      useRoom(room->rare2, room->limit2, &FoodSpawn::SetMRare, foodSp.get(), load ? load->fTxt2.get() : nullptr);
     if (gMenu && gMenu->asMRare == 5 && cc) cc->ShowPanel("reto6");
     if (mRareFood) destroy(*mRareFood);
   } else if (legendary) {
     if (gMenu) gMenu->asURare += 1;
-    if (room) useRoom(room->rare3, room->limit3, &FoodSpawn::SetURare, foodSp.get(), load ? load->fTxt3.get() : nullptr);
+    if (room)
+      useRoom(room->rare3, room->limit3, &FoodSpawn::SetURare, foodSp.get(), load ? load->fTxt3.get() : nullptr);
     if (gMenu && gMenu->asURare == 3 && cc) cc->ShowPanel("reto8");
     if (uRareFood) destroy(*uRareFood);
   } else {

@@ -8,15 +8,15 @@
 #include "engine/physics.h"
 #include "engine/platform.h"
 #include "engine/random.h"
-#include "engine/time.h"
 #include "engine/scene.h"
+#include "engine/time.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/Food.h"
 #include "game/gameplay/Jump.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Scoree.h"
 #include "game/hazards/rottenFood.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -84,9 +84,11 @@ int FoodSpawn::standingZone(float px, float py) {
 }
 
 bool FoodSpawn::ruledOut(int zone, int platform) {
-  if (zone < 1 || zone > 10) return std::find(kNoZoneNotCandidates.begin(), kNoZoneNotCandidates.end(), platform) != kNoZoneNotCandidates.end();
+  if (zone < 1 || zone > 10)
+    return std::find(kNoZoneNotCandidates.begin(), kNoZoneNotCandidates.end(), platform) != kNoZoneNotCandidates.end();
   const Zone& z = kZones[static_cast<size_t>(zone - 1)];
-  return std::find(z.notCandidates.begin(), z.notCandidates.begin() + z.count, platform) != z.notCandidates.begin() + z.count;
+  return std::find(z.notCandidates.begin(), z.notCandidates.begin() + z.count, platform) !=
+         z.notCandidates.begin() + z.count;
 }
 
 int* FoodSpawn::capacityOf(int platform) {

@@ -3,9 +3,9 @@
 #include "engine/audio.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/Player.h"
 #include "game/menus/AudioManager.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

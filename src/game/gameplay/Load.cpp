@@ -5,12 +5,12 @@
 #include "engine/graphics.h"
 #include "engine/profile_store.h"
 #include "engine/scene.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/Player.h"
 #include "game/hazards/GOMenu.h"
 #include "game/hazards/Power.h"
 #include "game/hazards/nme.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

@@ -2,9 +2,9 @@
 
 #include "engine/audio.h"
 #include "engine/scene.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/Jump.h"
 #include "game/menus/AudioManager.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

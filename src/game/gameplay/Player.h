@@ -1,8 +1,8 @@
 #pragma once
 #include "engine/animator.h"
 #include "engine/graphics.h"
-#include "engine/particles.h"
 #include "engine/object.h"
+#include "engine/particles.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
 

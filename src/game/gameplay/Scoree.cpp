@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/scene.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/FoodSpawn.h"
 #include "game/hazards/EnemySpawn.h"
 #include "game/menus/ChallengeCompleted.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

@@ -2,8 +2,8 @@
 
 #include "engine/random.h"
 #include "engine/time.h"
-#include "game/hazards/GOMenu.h"
 #include "game/common/Tags.h"
+#include "game/hazards/GOMenu.h"
 
 namespace tandleberry {
 

@@ -5,9 +5,9 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/profile_store.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/Load.h"
 #include "game/menus/AudioManager.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

@@ -1,9 +1,9 @@
 #include "game/hazards/DecreaseChance.h"
 
 #include "engine/scene.h"
+#include "game/common/Tags.h"
 #include "game/hazards/GOMenu.h"
 #include "game/menus/AudioManager.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

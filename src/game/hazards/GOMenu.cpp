@@ -5,14 +5,14 @@
 #include "engine/engine.h"
 #include "engine/profile_store.h"
 #include "engine/scene.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Scoree.h"
-#include "game/hazards/myTimer.h"
 #include "game/hazards/Power.h"
+#include "game/hazards/myTimer.h"
 #include "game/menus/RateUs.h"
 #include "game/profile/SaveData.h"
 #include "game/profile/StoredInt.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

@@ -5,10 +5,10 @@
 #include "engine/profile_store.h"
 #include "engine/time.h"
 #include "engine/ui.h"
+#include "game/common/Tags.h"
 #include "game/hazards/DecreaseChance.h"
 #include "game/menus/AudioManager.h"
 #include "game/profile/StoredInt.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

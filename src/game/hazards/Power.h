@@ -2,8 +2,8 @@
 #include "engine/animator.h"
 #include "engine/coroutine.h"
 #include "engine/graphics.h"
-#include "engine/particles.h"
 #include "engine/object.h"
+#include "engine/particles.h"
 
 namespace tandleberry {
 

@@ -2,14 +2,14 @@
 
 #include "engine/audio.h"
 #include "engine/physics.h"
-#include "engine/random.h"
 #include "engine/profile_store.h"
+#include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/Load.h"
 #include "game/hazards/GOMenu.h"
 #include "game/menus/AudioManager.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

@@ -4,8 +4,8 @@
 #include "engine/animator.h"
 #include "engine/assets.h"
 #include "engine/graphics.h"
-#include "engine/particles.h"
 #include "engine/object.h"
+#include "engine/particles.h"
 
 namespace tandleberry {
 

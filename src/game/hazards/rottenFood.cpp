@@ -4,11 +4,11 @@
 
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/FoodSpawn.h"
 #include "game/hazards/DecreaseChance.h"
 #include "game/hazards/Power.h"
 #include "game/menus/AudioManager.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 

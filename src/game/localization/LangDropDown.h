@@ -8,8 +8,8 @@
 
 namespace tandleberry {
 
-// The language picker on a plain dropdown (the main menu's): shows the stored language's entry and, when the player picks
-// another, stores its position and code and loads scene 0, whose texts then show in it.
+// The language picker on a plain dropdown (the main menu's): shows the stored language's entry and, when the player
+// picks another, stores its position and code and loads scene 0, whose texts then show in it.
 class LangDropDown : public engine::Behaviour {
  public:
   std::array<std::string, 2> myLangs;  // the codes at the entries' positions, set in the scene

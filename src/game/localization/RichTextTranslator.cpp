@@ -8,7 +8,8 @@ namespace tandleberry {
 
 void RichTextTranslator::translate() {
   translated_ = true;
-  if (auto* label = gameObject().getComponent<engine::RichText>()) label->text = GameMultiLang::GetTraduction(key).value_or("");
+  if (auto* label = gameObject().getComponent<engine::RichText>())
+    label->text = GameMultiLang::GetTraduction(key).value_or("");
 }
 
 void RichTextTranslator::onEnable() {

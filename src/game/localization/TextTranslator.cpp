@@ -8,7 +8,8 @@ namespace tandleberry {
 
 void TextTranslator::translate() {
   translated_ = true;
-  if (auto* label = gameObject().getComponent<engine::Text>()) label->text = GameMultiLang::GetTraduction(key).value_or("");
+  if (auto* label = gameObject().getComponent<engine::Text>())
+    label->text = GameMultiLang::GetTraduction(key).value_or("");
 }
 
 void TextTranslator::onEnable() {

@@ -1,8 +1,8 @@
 #include "game/menus/AudioManager.h"
 
 #include "engine/profile_store.h"
-#include "game/profile/SaveData.h"
 #include "game/common/Tags.h"
+#include "game/profile/SaveData.h"
 
 namespace tandleberry {
 
@@ -24,7 +24,8 @@ void AudioManager::onStart() {
   const struct {
     std::string_view tag;
     engine::Ref<engine::AudioSource>* field;
-  } players[] = {{tags::kJumpM, &jump}, {tags::kChewingM, &chewing}, {tags::kLanding, &landing}, {tags::kEnemyHit, &nmeHit}};
+  } players[] = {
+      {tags::kJumpM, &jump}, {tags::kChewingM, &chewing}, {tags::kLanding, &landing}, {tags::kEnemyHit, &nmeHit}};
   for (const auto& p : players) {
     engine::GameObject* o = findWithTag(p.tag);
     if (!o) continue;
@@ -62,9 +63,8 @@ void AudioManager::PlayToxic() { play(toxic); }
 
 void AudioManager::setAllMuted(bool muted) {
   engine::Ref<engine::AudioSource>* const order[] = {
-      &backGround, &jump,        &chewing,     &landing, &nmeHit, &MainMenuM, &buttons,
-      &toxic,      &backGround2, &goblinLaugh, &growl,   &nmeD,   &heal,      &attack,
-      &chewing2,   &reward,      &jumpVoice,   &beep,    &start};
+      &backGround, &jump, &chewing, &landing, &nmeHit,   &MainMenuM, &buttons,   &toxic, &backGround2, &goblinLaugh,
+      &growl,      &nmeD, &heal,    &attack,  &chewing2, &reward,    &jumpVoice, &beep,  &start};
   for (auto* source : order)
     if (*source) (*source)->setMute(muted);
 }

@@ -22,10 +22,18 @@ struct Texts {
   const char* later;
   const char* rate;
 };
-constexpr Texts kSpanish{"Califica Tandleberry", "¡Te encanta jugar Tandleberry?", "¿Por favor califique, toma menos de un minuto!",
-                         "Nunca", "Después", "Calificar"};
-constexpr Texts kEnglish{"Rate Tandleberry", "Do you love playing Tandleberry?", "Please Rate, takes less than a minute!", "Never",
-                         "Later", "Rate"};
+constexpr Texts kSpanish{"Califica Tandleberry",
+                         "¡Te encanta jugar Tandleberry?",
+                         "¿Por favor califique, toma menos de un minuto!",
+                         "Nunca",
+                         "Después",
+                         "Calificar"};
+constexpr Texts kEnglish{"Rate Tandleberry",
+                         "Do you love playing Tandleberry?",
+                         "Please Rate, takes less than a minute!",
+                         "Never",
+                         "Later",
+                         "Rate"};
 
 void set(const engine::Ref<engine::Text>& label, const char* text) {
   if (label) label->text = text;

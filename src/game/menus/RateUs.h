@@ -12,9 +12,9 @@ namespace tandleberry {
 class RateUs : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> Popup;  // hidden until shown
-  engine::Ref<engine::Text> txt1;          // title
-  engine::Ref<engine::Text> txt2;          // question
-  engine::Ref<engine::Text> txt3;          // request
+  engine::Ref<engine::Text> txt1;         // title
+  engine::Ref<engine::Text> txt2;         // question
+  engine::Ref<engine::Text> txt3;         // request
   engine::Ref<engine::Text> txtNever, txtNever2;
   engine::Ref<engine::Text> txt4, txt41;  // Later
   engine::Ref<engine::Text> txt5, txt51;  // Rate

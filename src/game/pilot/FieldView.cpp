@@ -59,10 +59,17 @@ void FieldView::fillCache(const engine::Scene& scene) {
   const struct {
     const char* name;
     Named* slot;
-  } wanted[] = {{"MoveLeft", &moveLeft_},       {"MoveRight", &moveRight_},     {"Jump", &jump_},
-                {"PowerButton", &power_},       {"PotionButton", &potion_},     {"CountDownPanel", &countdown_},
-                {"ResultsShade", &results_},    {"ResultScore", &resultScore_}, {"ResultTime", &resultClock_},
-                {"Play", &play_},               {"RateUsPopup", &rateUs_}};
+  } wanted[] = {{"MoveLeft", &moveLeft_},
+                {"MoveRight", &moveRight_},
+                {"Jump", &jump_},
+                {"PowerButton", &power_},
+                {"PotionButton", &potion_},
+                {"CountDownPanel", &countdown_},
+                {"ResultsShade", &results_},
+                {"ResultScore", &resultScore_},
+                {"ResultTime", &resultClock_},
+                {"Play", &play_},
+                {"RateUsPopup", &rateUs_}};
   const auto& objects = scene.objects();
   for (size_t i = 0; i < objects.size(); ++i) {
     engine::GameObject* o = objects[i].get();

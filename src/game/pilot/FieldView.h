@@ -33,7 +33,7 @@ class FieldView {
     bool powerUsable = false;
     bool potionUsable = false;
     bool leftHeld = false, rightHeld = false, jumpHeld = false;
-    bool playButton = false;  // a menu screen's play button can be pressed
+    bool playButton = false;   // a menu screen's play button can be pressed
     bool rateUsShown = false;  // the rate-us prompt is up, over the menu or the results
     // The results panel's score and play time, as shown.
     std::string resultScore, resultClock;

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/scenes/play_layout.h"
 #include "game/gameplay/Jump.h"
+#include "game/scenes/play_layout.h"
 
 namespace tandleberry {
 
 namespace L = layout;
 
 namespace {
-constexpr float kSkin = 0.01f;         // Box2D's polygon radius around the body's box
-constexpr float kProbeDrop = 0.2f;     // the probe sits this far below the centre
-constexpr float kProbeSpread = 0.2f;   // its two rays start this far left and right of it
+constexpr float kSkin = 0.01f;        // Box2D's polygon radius around the body's box
+constexpr float kProbeDrop = 0.2f;    // the probe sits this far below the centre
+constexpr float kProbeSpread = 0.2f;  // its two rays start this far left and right of it
 constexpr float kProbeLength = 0.2f;
 constexpr float kWallInside = L::kWallX - MovementModel::kHalfWidth - kSkin;
 
@@ -46,7 +46,9 @@ int MovementModel::platformUnder(float x, float y) {
 // The ends are kept well inside the range where a probe ray still finds the platform, so a
 // character that overshoots its mark by a step is still on ground and can jump.
 float MovementModel::standLeft(int p) { return L::kPlatforms[static_cast<size_t>(p - 1)].left - kProbeSpread + 0.15f; }
-float MovementModel::standRight(int p) { return L::kPlatforms[static_cast<size_t>(p - 1)].right + kProbeSpread - 0.15f; }
+float MovementModel::standRight(int p) {
+  return L::kPlatforms[static_cast<size_t>(p - 1)].right + kProbeSpread - 0.15f;
+}
 
 float MovementModel::clampOn(int p, float x) {
   return std::clamp(x, std::max(standLeft(p), -kWallInside), std::min(standRight(p), kWallInside));

@@ -15,8 +15,8 @@ class MovementModel {
  public:
   // The character between two frames, as seen at the start of a frame.
   struct State {
-    float x = 0, y = 0;    // centre of the body
-    float vx = 0, vy = 0;  // velocity left by the last frame step
+    float x = 0, y = 0;     // centre of the body
+    float vx = 0, vy = 0;   // velocity left by the last frame step
     bool onGround = false;  // the jump probe's ground test of the last frame
     bool falling = false;   // the probe's falling flag
   };

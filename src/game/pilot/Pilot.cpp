@@ -17,14 +17,14 @@ using engine::InputEvent;
 namespace {
 
 constexpr float kEnemySpeed = tuning::kEnemySpeed;
-constexpr float kEnemyRest = 0.31f;       // an enemy's centre above the top it walks on
-constexpr float kEnemyReachX = 0.445f;    // half the character's width plus half the enemy's trigger
+constexpr float kEnemyRest = 0.31f;     // an enemy's centre above the top it walks on
+constexpr float kEnemyReachX = 0.445f;  // half the character's width plus half the enemy's trigger
 constexpr float kEnemyReachY = 0.57f;
-constexpr float kEnemyWall = 5.7f;        // enemies turn back this close to the side walls
-constexpr float kHorizon = 3.0f;          // seconds the enemies' walk is extrapolated
-constexpr float kJumpPenalty = 0.05f;     // seconds added to each air move, so running wins ties
-constexpr float kTakeoffWindow = 0.07f;   // a little more than one step of running
-constexpr float kFruitReach = 0.4f;     // the body touches the fruit within 0.46 either side
+constexpr float kEnemyWall = 5.7f;       // enemies turn back this close to the side walls
+constexpr float kHorizon = 3.0f;         // seconds the enemies' walk is extrapolated
+constexpr float kJumpPenalty = 0.05f;    // seconds added to each air move, so running wins ties
+constexpr float kTakeoffWindow = 0.07f;  // a little more than one step of running
+constexpr float kFruitReach = 0.4f;      // the body touches the fruit within 0.46 either side
 constexpr int kReplanFrames = 10;
 constexpr size_t kGamesPerMenuVisit = 3;
 constexpr float kRiskPenalty = 0.5f;  // seconds a route pays for passing where an enemy may be
@@ -65,7 +65,8 @@ Pilot::Pilot() : graph_(RouteGraph::instance()) {
   for (int k = 3; k <= 30; k += 3)
     for (int a = -1; a <= 1; ++a)
       for (int b = -1; b <= 1; ++b)
-        if (a != b) airChoices_.push_back({false, static_cast<int8_t>(a), static_cast<uint8_t>(k), static_cast<int8_t>(b)});
+        if (a != b)
+          airChoices_.push_back({false, static_cast<int8_t>(a), static_cast<uint8_t>(k), static_cast<int8_t>(b)});
   const size_t n = graph_.spots().size();
   arrival_.resize(n);
   cameFrom_.resize(n);
@@ -479,7 +480,8 @@ void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
   }
   if (!inAir_ && !standingOn) {
     // In the air without a move under way (walked off an edge, or pushed): land as well as may be.
-    startAirMove({false, 0, 0, 0}, plan_.valid && plan_.edge ? graph_.spots()[static_cast<size_t>(plan_.edge->to)].platform : 0,
+    startAirMove({false, 0, 0, 0},
+                 plan_.valid && plan_.edge ? graph_.spots()[static_cast<size_t>(plan_.edge->to)].platform : 0,
                  plan_.valid && plan_.edge ? plan_.edge->landingX : x, now);
   }
   if (inAir_) {

@@ -1,7 +1,7 @@
 #include "game/scenes/build_helpers.h"
 
-#include "game/scenes/palette.h"
 #include "game/common/Tags.h"
+#include "game/scenes/palette.h"
 
 namespace tandleberry::build {
 
@@ -23,7 +23,8 @@ GameObject& spriteObject(Scene& scene, const std::string& name, Sprite sprite, V
   return o;
 }
 
-GameObject& ui(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size, int layer) {
+GameObject& ui(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
+               int layer) {
   GameObject& o = scene.createObject(name, parent);
   o.setLocalPosition({offset.x, offset.y, 0});
   auto& r = o.addComponent<UiRect>(anchor, size);
@@ -31,8 +32,8 @@ GameObject& ui(Scene& scene, const std::string& name, GameObject* parent, Vec2 a
   return o;
 }
 
-Image& image(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size, Sprite sprite,
-             int layer) {
+Image& image(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
+             Sprite sprite, int layer) {
   return ui(scene, name, parent, anchor, offset, size, layer).addComponent<Image>(std::move(sprite));
 }
 

@@ -62,27 +62,51 @@ constexpr Vec2 kPageCentre{0, -70};
 
 const std::vector<Board>& boards() {
   static const std::vector<Board> page = {
-      {"Controls", 0, 0, true, "HOWTO_CONTROLS",
+      {"Controls",
+       0,
+       0,
+       true,
+       "HOWTO_CONTROLS",
        {{"ui_btn_left", {-505, 14}, 100}, {"ui_btn_right", {-395, 14}, 100}, {"ui_btn_jump", {-255, 14}, 112}},
-       {{"←", false, {70, 32}, false}, {"→", false, {130, 32}, false}, {"A", false, {200, 32}, false}, {"D", false, {260, 32}, false},
-        {"HOWTO_KEY_SPACE", true, {115, -22}, true}, {"↑", false, {220, -22}, false}, {"W", false, {280, -22}, false},
-        {"Q", false, {70, -76}, false}, {"E", false, {250, -76}, false}, {"M", false, {430, -76}, false}},
+       {{"←", false, {70, 32}, false},
+        {"→", false, {130, 32}, false},
+        {"A", false, {200, 32}, false},
+        {"D", false, {260, 32}, false},
+        {"HOWTO_KEY_SPACE", true, {115, -22}, true},
+        {"↑", false, {220, -22}, false},
+        {"W", false, {280, -22}, false},
+        {"Q", false, {70, -76}, false},
+        {"E", false, {250, -76}, false},
+        {"M", false, {430, -76}, false}},
        {{"HOWTO_TOUCH", {-370, -78}, {420, 56}, 26},
         {"HOWTO_KEYS_RUN", {440, 32}, {240, 48}, 28, Text::Align::Left},
         {"HOWTO_KEYS_JUMP", {440, -22}, {240, 48}, 28, Text::Align::Left},
         {"HOWTO_KEYS_POWER", {157, -76}, {110, 44}, 24, Text::Align::Left},
         {"HOWTO_KEYS_POTION", {337, -76}, {110, 44}, 24, Text::Align::Left},
         {"HOWTO_KEYS_MUSIC", {514, -76}, {104, 44}, 24, Text::Align::Left}}},
-      {"Fruit", 2, 0, false, "HOWTO_FRUIT",
-       {{"fruit_common", {-195, 28}, 56}, {"fruit_rare", {-65, 28}, 56}, {"fruit_epic", {65, 28}, 56}, {"fruit_legendary", {195, 28}, 56}},
+      {"Fruit",
+       2,
+       0,
+       false,
+       "HOWTO_FRUIT",
+       {{"fruit_common", {-195, 28}, 56},
+        {"fruit_rare", {-65, 28}, 56},
+        {"fruit_epic", {65, 28}, 56},
+        {"fruit_legendary", {195, 28}, 56}},
        {},
        {{"HOWTO_TIER_COMMON", {-195, -26}, {136, 54}, 22},
         {"HOWTO_TIER_RARE", {-65, -26}, {136, 54}, 22},
         {"HOWTO_TIER_EPIC", {65, -26}, {136, 54}, 22},
         {"HOWTO_TIER_LEGENDARY", {195, -26}, {136, 54}, 22},
         {"HOWTO_FRUIT_TEXT", {0, -80}, {556, 54}, 22}}},
-      {"Backpack", 0, 1, false, "HOWTO_BACKPACK",
-       {{"backpack_default_idle", {-205, -5}, 150}, {"ui_tier_rare", {-60, 28}, 48}, {"ui_tier_epic", {60, 28}, 48},
+      {"Backpack",
+       0,
+       1,
+       false,
+       "HOWTO_BACKPACK",
+       {{"backpack_default_idle", {-205, -5}, 150},
+        {"ui_tier_rare", {-60, 28}, 48},
+        {"ui_tier_epic", {60, 28}, 48},
         {"ui_tier_legendary", {180, 28}, 48}},
        {},
        // The room of the backpack every player starts with.
@@ -90,19 +114,35 @@ const std::vector<Board>& boards() {
         {"2", {105, 28}, {44, 44}, 34, Text::Align::Centre, false},
         {"1", {225, 28}, {44, 44}, 34, Text::Align::Centre, false},
         {"HOWTO_BACKPACK_TEXT", {72, -52}, {400, 100}, 24}}},
-      {"Enemies", 1, 1, false, "HOWTO_ENEMIES",
+      {"Enemies",
+       1,
+       1,
+       false,
+       "HOWTO_ENEMIES",
        {{"enemy_0_idle", {-205, -5}, 120}},
        {},
        {{"HOWTO_ENEMIES_TEXT", {62, -24}, {420, 152}, 26}}},
-      {"Rotten", 2, 1, false, "HOWTO_ROTTEN",
+      {"Rotten",
+       2,
+       1,
+       false,
+       "HOWTO_ROTTEN",
        {{"fruit_rotten", {-215, 20}, 76}, {"ui_chance_full", {-245, -60}, 48}, {"ui_chance_full", {-190, -60}, 48}},
        {},
        {{"HOWTO_ROTTEN_TEXT", {62, -24}, {420, 152}, 26}}},
-      {"Spells", 0, 2, false, "HOWTO_SPELLS",
+      {"Spells",
+       0,
+       2,
+       false,
+       "HOWTO_SPELLS",
        {{"ui_spell_potion", {-215, 18}, 80}, {"ui_spell_power", {-215, -62}, 80}},
        {},
        {{"HOWTO_SPELLS_TEXT", {62, -24}, {420, 152}, 26}}},
-      {"Results", 1, 2, true, "HOWTO_RESULTS",
+      {"Results",
+       1,
+       2,
+       true,
+       "HOWTO_RESULTS",
        {{"ui_coin", {-520, 14}, 70}, {"fruit_legendary", {-60, 14}, 64}, {"ui_gem", {30, 14}, 64}},
        {},
        {{"HOWTO_COINS_TEXT", {-300, 14}, {330, 70}, 28, Text::Align::Left},
@@ -122,24 +162,26 @@ void buildBoard(Scene& scene, GameObject& page, const std::string& prefix, const
   GameObject& card = build::image(scene, prefix + b.name, &page, build::kCentre, cellCentre(b), size,
                                   sprite(b.wide ? "ui_howto_card_wide" : "ui_howto_card", size))
                          .gameObject();
-  screen::boardLabel(scene, prefix + b.name + "Heading", &card, build::kCentre, {0, kHeadingY}, {size.x - 80, 44}, b.heading,
-                     36 - fontStep, kHeading);
+  screen::boardLabel(scene, prefix + b.name + "Heading", &card, build::kCentre, {0, kHeadingY}, {size.x - 80, 44},
+                     b.heading, 36 - fontStep, kHeading);
   int n = 0;
   for (const Picture& p : b.pictures)
-    build::image(scene, prefix + b.name + "Picture" + std::to_string(++n), &card, build::kCentre, p.at, {p.size, p.size},
-                 sprite(p.sprite, {p.size, p.size}));
+    build::image(scene, prefix + b.name + "Picture" + std::to_string(++n), &card, build::kCentre, p.at,
+                 {p.size, p.size}, sprite(p.sprite, {p.size, p.size}));
   n = 0;
   for (const KeyCap& k : b.keys) {
     const Vec2 capSize = k.wide ? Vec2{kKeySize * 2.5f, kKeySize} : Vec2{kKeySize, kKeySize};
-    GameObject& cap = build::image(scene, prefix + b.name + "Key" + std::to_string(++n), &card, build::kCentre, k.at, capSize,
-                                   sprite(k.wide ? "ui_key_wide" : "ui_key", k.wide ? Vec2{240, 96} : Vec2{96, 96}))
-                          .gameObject();
+    GameObject& cap =
+        build::image(scene, prefix + b.name + "Key" + std::to_string(++n), &card, build::kCentre, k.at, capSize,
+                     sprite(k.wide ? "ui_key_wide" : "ui_key", k.wide ? Vec2{240, 96} : Vec2{96, 96}))
+            .gameObject();
     cap.getComponent<Image>()->preserveAspect = false;
     const Vec2 face{capSize.x - 14, capSize.y * 0.6f};
     if (k.translated)
       screen::boardLabel(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 24);
     else
-      build::text(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 28, screen::kInk).outline = 0;
+      build::text(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 28, screen::kInk).outline =
+          0;
   }
   n = 0;
   for (const Words& w : b.words) {
@@ -157,7 +199,8 @@ void buildBoard(Scene& scene, GameObject& page, const std::string& prefix, const
 // One page: the grid of boards. The Spanish page's words run longer, so its texts start a size
 // smaller and shrink less.
 GameObject& buildPage(Scene& scene, const std::string& name, float fontStep) {
-  GameObject& page = build::ui(scene, name, nullptr, build::kCentre, kPageCentre, {3 * kCard.x + 2 * kGap, 3 * kCard.y + 2 * kGap});
+  GameObject& page =
+      build::ui(scene, name, nullptr, build::kCentre, kPageCentre, {3 * kCard.x + 2 * kGap, 3 * kCard.y + 2 * kGap});
   for (const Board& b : boards()) buildBoard(scene, page, name, b, fontStep);
   return page;
 }
@@ -166,7 +209,8 @@ void buildHeader(Scene& scene, ChangeScene& change) {
   GameObject& banner = build::image(scene, "TitleBanner", nullptr, build::kTop, {0, -92}, {605, 165},
                                     sprite("ui_title_banner", {1100, 300}))
                            .gameObject();
-  screen::boardLabel(scene, "Title", &banner, build::kCentre, {0, -17}, {450, 66}, "HOWTO_TITLE", 56, Color::rgb255(30, 77, 43));
+  screen::boardLabel(scene, "Title", &banner, build::kCentre, {0, -17}, {450, 66}, "HOWTO_TITLE", 56,
+                     Color::rgb255(30, 77, 43));
   ChangeScene* c = &change;
   screen::backButton(scene, [c] { c->Back(); });
   screen::languagePicker(scene, build::kTopRight, {-250, -80}, true);

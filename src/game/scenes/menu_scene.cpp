@@ -5,6 +5,7 @@
 
 #include "engine/audio.h"
 #include "engine/engine.h"
+#include "game/common/Tags.h"
 #include "game/menus/AudioManager.h"
 #include "game/menus/ChangeScene.h"
 #include "game/menus/Menu.h"
@@ -12,7 +13,6 @@
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
 #include "game/scenes/sound_controls.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -31,7 +31,7 @@ constexpr float kPlateHalfWidth = 180;
 constexpr float kRewardSlotX = kColumnX + 230, kRewardSlotSize = 80;
 static_assert(kRewardSlotX - kRewardSlotSize / 2 > kColumnX + kPlateHalfWidth, "the reward slot overlaps its plate");
 static_assert(kRewardSlotX + kRewardSlotSize / 2 < 960 - 20, "the reward slot runs off a 16:9 screen");
-constexpr float kRowY = -200;     // Store, Challenges, Instructions
+constexpr float kRowY = -200;  // Store, Challenges, Instructions
 constexpr float kRowStep = 470;
 
 struct Controllers {
@@ -63,8 +63,10 @@ void buildRecords(Scene& scene, Menu& menu) {
 // Coins and gems, right. The advertising's RewardCoins and RewardGems buttons go beside them, at
 // (kRewardSlotX, kUpperPlateY) and (kRewardSlotX, kLowerPlateY); nothing else stands there.
 void buildBalances(Scene& scene, Menu& menu) {
-  menu.coins = &screen::plate(scene, "CoinsText", nullptr, build::kCentre, {kColumnX, kUpperPlateY}, "ui_coin", "MENU_COINS");
-  menu.Gems = &screen::plate(scene, "GemsText", nullptr, build::kCentre, {kColumnX, kLowerPlateY}, "ui_gem", "MENU_GEMS");
+  menu.coins =
+      &screen::plate(scene, "CoinsText", nullptr, build::kCentre, {kColumnX, kUpperPlateY}, "ui_coin", "MENU_COINS");
+  menu.Gems =
+      &screen::plate(scene, "GemsText", nullptr, build::kCentre, {kColumnX, kLowerPlateY}, "ui_gem", "MENU_GEMS");
 }
 
 void buildNavigation(Scene& scene, const Controllers& c) {
@@ -96,7 +98,8 @@ void buildNavigation(Scene& scene, const Controllers& c) {
   engine.bindKeyToFirstShown(SDL_SCANCODE_SPACE, {"RateLater", "Play"});
 #ifndef __EMSCRIPTEN__
   // A page has nothing to quit to, so the browser's menu has no Exit.
-  screen::woodButton(scene, "Exit", nullptr, build::kBottomRight, {-170, 85}, {{280, 110}, 42, "ui_icon_exit"}, "MENU_EXIT")
+  screen::woodButton(scene, "Exit", nullptr, build::kBottomRight, {-170, 85}, {{280, 110}, 42, "ui_icon_exit"},
+                     "MENU_EXIT")
       .onClick.push_back([menu] { menu->Exit(); });
   engine.bindKeyToFirstShown(SDL_SCANCODE_ESCAPE, {"RateLater", "Exit"});
 #endif

@@ -12,6 +12,7 @@
 #include "engine/graphics.h"
 #include "engine/particles.h"
 #include "engine/physics.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/Jump.h"
 #include "game/gameplay/Load.h"
@@ -31,7 +32,6 @@
 #include "game/scenes/play_parts.h"
 #include "game/scenes/screen_parts.h"
 #include "game/scenes/sound_controls.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 
@@ -105,25 +105,39 @@ AnimState shrinkAway(const std::string& name, float length, Ref<GameObject> targ
                 {AnimProperty::ScaleY, {{0, 1.0f}, {length, 0.0f}}, target}});
 }
 
-
 // Movement and jump: large enough for thumbs, in the calm strip below the field.
 void buildControls(Scene& scene, Built& b) {
   Engine& engine = scene.engine();
-  auto& left = build::button(scene, "MoveLeft", nullptr, build::kBottomLeft, {135, 100}, {175, 175}, sprite("ui_btn_left", {200, 200}));
-  auto& right = build::button(scene, "MoveRight", nullptr, build::kBottomLeft, {335, 100}, {175, 175}, sprite("ui_btn_right", {200, 200}));
-  auto& jumpButton = build::button(scene, "Jump", nullptr, build::kBottomRight, {-140, 105}, {185, 185}, sprite("ui_btn_jump", {220, 220}));
+  auto& left = build::button(scene, "MoveLeft", nullptr, build::kBottomLeft, {135, 100}, {175, 175},
+                             sprite("ui_btn_left", {200, 200}));
+  auto& right = build::button(scene, "MoveRight", nullptr, build::kBottomLeft, {335, 100}, {175, 175},
+                              sprite("ui_btn_right", {200, 200}));
+  auto& jumpButton = build::button(scene, "Jump", nullptr, build::kBottomRight, {-140, 105}, {185, 185},
+                                   sprite("ui_btn_jump", {220, 220}));
   for (Button* bt : {&left, &right, &jumpButton}) bt->pressedTint = Color::white();  // the player tints them itself
   b.hero->leftB = left.gameObject().getComponent<Image>();
   b.hero->rightB = right.gameObject().getComponent<Image>();
   // The character goes at game over while a finger may still hold these buttons.
   const Ref<Player> hero = b.hero;
   const Ref<Jump> jump = b.jump;
-  left.onPress.push_back([hero] { if (hero) hero->AllowMovement(true); });
-  left.onRelease.push_back([hero] { if (hero) hero->DontAllowMovement(); });
-  right.onPress.push_back([hero] { if (hero) hero->AllowMovement(false); });
-  right.onRelease.push_back([hero] { if (hero) hero->DontAllowMovement(); });
-  jumpButton.onPress.push_back([jump] { if (jump) jump->Down(); });
-  jumpButton.onRelease.push_back([jump] { if (jump) jump->Up(); });
+  left.onPress.push_back([hero] {
+    if (hero) hero->AllowMovement(true);
+  });
+  left.onRelease.push_back([hero] {
+    if (hero) hero->DontAllowMovement();
+  });
+  right.onPress.push_back([hero] {
+    if (hero) hero->AllowMovement(false);
+  });
+  right.onRelease.push_back([hero] {
+    if (hero) hero->DontAllowMovement();
+  });
+  jumpButton.onPress.push_back([jump] {
+    if (jump) jump->Down();
+  });
+  jumpButton.onRelease.push_back([jump] {
+    if (jump) jump->Up();
+  });
   engine.bindKey(SDL_SCANCODE_LEFT, "MoveLeft");
   engine.bindKey(SDL_SCANCODE_A, "MoveLeft");
   engine.bindKey(SDL_SCANCODE_RIGHT, "MoveRight");
@@ -135,8 +149,10 @@ void buildControls(Scene& scene, Built& b) {
 
 // Score, top left.
 void buildScore(Scene& scene) {
-  build::image(scene, "ScoreBadge", nullptr, build::kTopLeft, {185, -62}, {300, 103}, sprite("ui_score_badge", {320, 110}));
-  Text& scoreText = boardText(build::text(scene, "ScoreText", nullptr, build::kTopLeft, {185, -60}, {240, 90}, "0", 60, kLight), kInk);
+  build::image(scene, "ScoreBadge", nullptr, build::kTopLeft, {185, -62}, {300, 103},
+               sprite("ui_score_badge", {320, 110}));
+  Text& scoreText = boardText(
+      build::text(scene, "ScoreText", nullptr, build::kTopLeft, {185, -60}, {240, 90}, "0", 60, kLight), kInk);
   scene.findWithTag(tags::kScore)->getComponent<Scoree>()->scoreText = &scoreText;
 }
 
@@ -148,16 +164,19 @@ DecreaseChance& buildChances(Scene& scene) {
   for (int i = 0; i < 2; ++i) {
     const float x = 400.0f + 95.0f * static_cast<float>(i);
     const std::string n = std::to_string(i + 1);
-    Image& full = build::image(scene, "ChanceHeld" + n, nullptr, build::kTopLeft, {x, -62}, {80, 80}, sprite("ui_chance_full", {90, 90}));
+    Image& full = build::image(scene, "ChanceHeld" + n, nullptr, build::kTopLeft, {x, -62}, {80, 80},
+                               sprite("ui_chance_full", {90, 90}));
     full.gameObject().setTag(i == 0 ? tags::kSks1 : tags::kSks2);
-    Image& lost = build::image(scene, "ChanceLost" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86}, sprite("ui_chance_lost", {90, 90}), 1);
+    Image& lost = build::image(scene, "ChanceLost" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86},
+                               sprite("ui_chance_lost", {90, 90}), 1);
     lost.gameObject().setTag(i == 0 ? tags::kSk1 : tags::kSk2);
     auto& markAnim = lost.gameObject().addComponent<Animator>();
     markAnim.addState(keyed("Still", 0.1f, false, {}));
     markAnim.addState(popIn("mark"));
     markAnim.addState(shrinkAway("ScaleDown", 0.19f));
     GameObject& poison = build::ui(scene, "ChancePoison" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86}, 2);
-    poison.addComponent<ParticleSystem>(uiSparkle("fx_mark_poison", 22, Color::white(), 10)).settings.playOnCreate = true;
+    poison.addComponent<ParticleSystem>(uiSparkle("fx_mark_poison", 22, Color::white(), 10)).settings.playOnCreate =
+        true;
     poison.setActive(false);
     if (i == 0) {
       dc.pois1 = &poison;
@@ -178,7 +197,8 @@ std::array<Text*, 3> buildBackpackRoom(Scene& scene) {
     const float x = -230.0f + 230.0f * static_cast<float>(i);
     build::image(scene, std::string("RoomIcon") + std::to_string(i + 1), nullptr, build::kTop, {x - 40, -60}, {72, 72},
                  sprite(tierIcons[i], {80, 80}));
-    roomTexts[i] = &build::text(scene, "fTxt" + std::to_string(i + 1), nullptr, build::kTop, {x + 38, -60}, {100, 72}, "0", 48, kLight);
+    roomTexts[i] = &build::text(scene, "fTxt" + std::to_string(i + 1), nullptr, build::kTop, {x + 38, -60}, {100, 72},
+                                "0", 48, kLight);
   }
   return roomTexts;
 }
@@ -197,16 +217,20 @@ Load& buildLoadout(Scene& scene, Built& b, const std::array<Text*, 3>& roomTexts
     const char* look;
     Sprite* idle;
     Sprite* run;
-  } looks[] = {{"default", &load.defaultIdle, &load.defaultRun}, {"shat1", &load.hat1Idle, &load.hat1Run},
-               {"shat2", &load.hat2Idle, &load.hat2Run},         {"banded", &load.bandedIdle, &load.bandedRun},
+  } looks[] = {{"default", &load.defaultIdle, &load.defaultRun},
+               {"shat1", &load.hat1Idle, &load.hat1Run},
+               {"shat2", &load.hat2Idle, &load.hat2Run},
+               {"banded", &load.bandedIdle, &load.bandedRun},
                {"galactic", &load.galacticIdle, &load.galacticRun}};
   for (const auto& l : looks) {
     *l.idle = sprite(std::string("hero_") + l.look + "_idle", heroSize);
     *l.run = sprite(std::string("hero_") + l.look + "_run", heroSize, 4, 12);
   }
   load.enemy = b.enemyTemplate->getComponent<nme>();
-  Sprite* enemyLooks[4][2] = {{&load.nmeDefIdle, &load.nmeDefRun}, {&load.nme1Idle, &load.nme1Run},
-                              {&load.nme2Idle, &load.nme2Run},     {&load.nme3Idle, &load.nme3Run}};
+  Sprite* enemyLooks[4][2] = {{&load.nmeDefIdle, &load.nmeDefRun},
+                              {&load.nme1Idle, &load.nme1Run},
+                              {&load.nme2Idle, &load.nme2Run},
+                              {&load.nme3Idle, &load.nme3Run}};
   for (int i = 0; i < 4; ++i) {
     *enemyLooks[i][0] = sprite("enemy_" + std::to_string(i) + "_idle", {0.8f, 0.8f});
     *enemyLooks[i][1] = sprite("enemy_" + std::to_string(i) + "_run", {0.8f, 0.8f}, 4, 8);
@@ -245,15 +269,19 @@ void buildSpells(Scene& scene, Built& b, Load& load, DecreaseChance& dc) {
   strikeArea.mask = L::kEnemySensor;
   strike.addComponent<SpriteRenderer>(sprite("fx_power_wave", {12.5f, 0.9f}), 25);
   auto& powerAnim = spells.addComponent<Animator>();
-  powerAnim.addState(keyed("Idle", 0.1f, false, {{AnimProperty::PositionY, {{0, 20}}, &strike}, {AnimProperty::Alpha, {{0, 0}}, &strike}}));
+  powerAnim.addState(keyed("Idle", 0.1f, false,
+                           {{AnimProperty::PositionY, {{0, 20}}, &strike}, {AnimProperty::Alpha, {{0, 0}}, &strike}}));
   powerAnim.addState(keyed("startPower1", 2.9f, false,
                            {{AnimProperty::PositionY, {{0, 2.7f}, {2.7f, -2.9f}}, &strike},
                             {AnimProperty::Alpha, {{0, 0}, {0.15f, 1}, {2.6f, 1}, {2.9f, 0}}, &strike}}));
-  powerAnim.addState(keyed("endPower1", 0.1f, false, {{AnimProperty::PositionY, {{0, 20}}, &strike}, {AnimProperty::Alpha, {{0, 0}}, &strike}}));
+  powerAnim.addState(keyed("endPower1", 0.1f, false,
+                           {{AnimProperty::PositionY, {{0, 20}}, &strike}, {AnimProperty::Alpha, {{0, 0}}, &strike}}));
   power.ps = b.glow->getComponent<ParticleSystem>();
   power.decreaseC = &dc;
-  auto& powerButton = build::button(scene, "PowerButton", nullptr, build::kTopRight, {-330, -72}, {130, 130}, sprite("ui_spell_power", {150, 150}));
-  auto& potionButton = build::button(scene, "PotionButton", nullptr, build::kTopRight, {-480, -72}, {130, 130}, sprite("ui_spell_potion", {150, 150}));
+  auto& powerButton = build::button(scene, "PowerButton", nullptr, build::kTopRight, {-330, -72}, {130, 130},
+                                    sprite("ui_spell_power", {150, 150}));
+  auto& potionButton = build::button(scene, "PotionButton", nullptr, build::kTopRight, {-480, -72}, {130, 130},
+                                     sprite("ui_spell_potion", {150, 150}));
   powerButton.disabledTint = Color{0.35f, 0.35f, 0.35f, 0.6f};
   potionButton.disabledTint = Color{0.35f, 0.35f, 0.35f, 0.6f};
   Power* spellsController = &power;
@@ -276,10 +304,12 @@ void buildSpells(Scene& scene, Built& b, Load& load, DecreaseChance& dc) {
   power.p2 = heal2.getComponent<ParticleSystem>();
   power.sk1 = healMark1.getComponent<ParticleSystem>();
   power.sk11 = healMark2.getComponent<ParticleSystem>();
-  GameObject& ring = build::spriteObject(scene, "HealRing", sprite("fx_heal_ring", {1.2f, 1.2f}), {0, 0.1f, 0}, 12, b.player);
+  GameObject& ring =
+      build::spriteObject(scene, "HealRing", sprite("fx_heal_ring", {1.2f, 1.2f}), {0, 0.1f, 0}, 12, b.player);
   ring.setActive(false);
   power.playerH = &ring;
-  Image& topLight = build::image(scene, "HealLight", nullptr, build::kTop, {0, -150}, {700, 350}, sprite("fx_heal_top", {1.0f, 0.5f}), -1);
+  Image& topLight = build::image(scene, "HealLight", nullptr, build::kTop, {0, -150}, {700, 350},
+                                 sprite("fx_heal_top", {1.0f, 0.5f}), -1);
   topLight.raycastTarget = false;
   topLight.gameObject().setActive(false);
   power.topH = &topLight.gameObject();
@@ -296,7 +326,8 @@ void buildClock(Scene& scene) {
 void buildCountdown(Scene& scene) {
   GameObject& panel = build::ui(scene, "CountDownPanel", nullptr, build::kCentre, {0, 40}, {420, 420}, 10);
   panel.addComponent<Image>(sprite("ui_countdown_bg", {420, 420})).raycastTarget = false;
-  Text& shadow = build::text(scene, "CountDownShadow", &panel, build::kCentre, {8, -8}, {420, 300}, "6", 190, Color{0, 0, 0, 0.45f}, 10);
+  Text& shadow = build::text(scene, "CountDownShadow", &panel, build::kCentre, {8, -8}, {420, 300}, "6", 190,
+                             Color{0, 0, 0, 0.45f}, 10);
   shadow.outline = 0;
   Text& number = build::text(scene, "CountDownNumber", &panel, build::kCentre, {0, 0}, {420, 300}, "6", 190, kGold, 10);
   number.outline = 8;
@@ -313,7 +344,8 @@ void buildCountdown(Scene& scene) {
 void buildChallengePopup(Scene& scene) {
   const Vec2 boardSize{900, 200};
   const Vec2 boardAt{0, 108};
-  GameObject& shadow = build::ui(scene, "ChallengeStrip", nullptr, build::kBottom, {boardAt.x + 10, boardAt.y - 10}, boardSize, 20);
+  GameObject& shadow =
+      build::ui(scene, "ChallengeStrip", nullptr, build::kBottom, {boardAt.x + 10, boardAt.y - 10}, boardSize, 20);
   auto& shadowImage = shadow.addComponent<Image>(sprite("ui_panel_small", {800, 220}), Color{0, 0, 0, 0.3f});
   shadowImage.preserveAspect = false;
   shadowImage.raycastTarget = false;  // the popup never keeps the player from playing
@@ -325,9 +357,11 @@ void buildChallengePopup(Scene& scene) {
   // 760 × 80 round (0, −4), with its top plank round y +56. The check mark hangs off the left end.
   Text& challengeTitle = screen::label(scene, "ChallengeTitle", &board, build::kCentre, {0, 62}, {600, 52},
                                        "CHALLENGE_COMPLETED", 38, kGold, 21);
-  Text& challengeText = boardText(build::text(scene, "ChallengeText", &board, build::kCentre, {12, -6}, {720, 78}, "", 32, kLight, 21), kInk);
+  Text& challengeText = boardText(
+      build::text(scene, "ChallengeText", &board, build::kCentre, {12, -6}, {720, 78}, "", 32, kLight, 21), kInk);
   challengeText.minFontSize = 20;
-  Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-455, 6}, {112, 112}, sprite("ui_check", {120, 120}), 21);
+  Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-455, 6}, {112, 112},
+                              sprite("ui_check", {120, 120}), 21);
   check.raycastTarget = false;
   GameObject& popupObject = scene.createObject("ChallengeCompleted");
   auto& popup = popupObject.addComponent<ChallengeCompleted>();
@@ -360,9 +394,11 @@ void buildResults(Scene& scene, Built& b) {
   // A row: its name from the language table, right-aligned, and the value the panel writes.
   auto row = [&](const std::string& name, const std::string& key, float x, float y, const std::string& value) -> Text& {
     // Kept inside the board's light middle (from 450 left of its centre): a longer word shrinks.
-    Text& l = screen::boardLabel(scene, name + "Label", &sheet, build::kCentre, {x - 125, y}, {190, 60}, key, 38, kWood, 31);
+    Text& l =
+        screen::boardLabel(scene, name + "Label", &sheet, build::kCentre, {x - 125, y}, {190, 60}, key, 38, kWood, 31);
     l.align = Text::Align::Right;
-    Text& v = boardText(build::text(scene, name, &sheet, build::kCentre, {x + 100, y}, {200, 60}, value, 44, kLight, 31), kInk);
+    Text& v = boardText(
+        build::text(scene, name, &sheet, build::kCentre, {x + 100, y}, {200, 60}, value, 44, kLight, 31), kInk);
     v.align = Text::Align::Left;
     return v;
   };
@@ -379,8 +415,9 @@ void buildResults(Scene& scene, Built& b) {
     const float y = 150.0f - 70.0f * static_cast<float>(i);
     build::image(scene, std::string("ResultFruit") + std::to_string(i), &sheet, build::kCentre, {220, y}, {60, 60},
                  sprite(fruitIcons[i], {0.6f, 0.6f}), 31);
-    counts[i] = &boardText(build::text(scene, std::string("ResultFruitCount") + std::to_string(i), &sheet, build::kCentre,
-                                       {340, y}, {140, 60}, "0", 44, kLight, 31), kInk);
+    counts[i] = &boardText(build::text(scene, std::string("ResultFruitCount") + std::to_string(i), &sheet,
+                                       build::kCentre, {340, y}, {140, 60}, "0", 44, kLight, 31),
+                           kInk);
     counts[i]->align = Text::Align::Left;
   }
   go.normalNumText = counts[0];
@@ -388,7 +425,8 @@ void buildResults(Scene& scene, Built& b) {
   go.mRareNumText = counts[2];
   go.uRareNumText = counts[3];
   const screen::ButtonLook look{{380, 126}, 44, ""};
-  auto& again = screen::woodButton(scene, "PlayAgain", &sheet, build::kBottom, {-220, 120}, look, "RESULTS_PLAY_AGAIN", 32);
+  auto& again =
+      screen::woodButton(scene, "PlayAgain", &sheet, build::kBottom, {-220, 120}, look, "RESULTS_PLAY_AGAIN", 32);
   auto& menu = screen::woodButton(scene, "MainMenu", &sheet, build::kBottom, {220, 120}, look, "RESULTS_MENU", 32);
   GOMenu* controller = &go;
   again.onClick.push_back([controller] { controller->PlayAgain(); });

@@ -14,6 +14,7 @@
 #include "game/common/AppSet.h"
 #include "game/common/Floater.h"
 #include "game/common/OrthographicSize.h"
+#include "game/common/Tags.h"
 #include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/Food.h"
 #include "game/gameplay/FoodSpawn.h"
@@ -37,12 +38,11 @@
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/play_layout.h"
-#include "game/scenes/play_tuning.h"
 #include "game/scenes/play_parts.h"
-#include "game/scenes/sound_controls.h"
+#include "game/scenes/play_tuning.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
-#include "game/common/Tags.h"
+#include "game/scenes/sound_controls.h"
 
 namespace tandleberry {
 
@@ -143,14 +143,13 @@ GameObject& effectTemplate(Scene& scene, const std::string& name, const std::str
   return o;
 }
 
-GameObject& soundObject(Scene& scene, GameObject& parent, const std::string& name, const std::string& clip, bool loop = false,
-                        float volume = 1.0f, std::string_view tag = {}) {
+GameObject& soundObject(Scene& scene, GameObject& parent, const std::string& name, const std::string& clip,
+                        bool loop = false, float volume = 1.0f, std::string_view tag = {}) {
   GameObject& o = scene.createObject(name, &parent);
   if (!tag.empty()) o.setTag(tag);
   o.addComponent<AudioSource>(scene.engine().audio().clip(clip), loop, volume);
   return o;
 }
-
 
 void buildField(Scene& scene, Built& b) {
   b.camera = &build::camera(scene, {0, L::kRinkCentreY, -10}, L::kRinkHeight * 0.5f);
@@ -224,7 +223,9 @@ void buildAudio(Scene& scene, Built& b) {
   GameObject& o = am.gameObject();
   b.audio = &am;
   auto src = [&](const std::string& name, const std::string& clip, bool loop = false, float volume = 1.0f,
-                 std::string_view tag = {}) { return soundObject(scene, o, name, clip, loop, volume, tag).getComponent<AudioSource>(); };
+                 std::string_view tag = {}) {
+    return soundObject(scene, o, name, clip, loop, volume, tag).getComponent<AudioSource>();
+  };
   src("JumpSound", "jump", false, 0.8f, tags::kJumpM);
   src("ChewingSound", "chewing", false, 1.0f, tags::kChewingM);
   src("LandingSound", "landing", false, 0.7f, tags::kLanding);
@@ -294,23 +295,24 @@ void buildPlayer(Scene& scene, Built& b) {
   player.jump = &jump;
 
   // Worn on the back (the right side while the character faces left), behind the body.
-  GameObject& pack = build::spriteObject(scene, "BackPack", sprite("backpack_default_idle", {0.5f, 0.5f}), {0.29f, 0.02f, 0},
-                                         kOrderHero - 1, &hero);
+  GameObject& pack = build::spriteObject(scene, "BackPack", sprite("backpack_default_idle", {0.5f, 0.5f}),
+                                         {0.29f, 0.02f, 0}, kOrderHero - 1, &hero);
   player.inGameBackPack = &pack;
   player.BackPackIdle = sprite("backpack_default_idle", {0.5f, 0.5f});
   player.BackPackRun = sprite("backpack_default_run", {0.5f, 0.5f});
 
-  GameObject& damageR = build::spriteObject(scene, "PoisonedStanding", sprite("fx_poisoned_idle", {0.8f, 0.8f}), {0, 0.1f, 0},
-                                            kOrderHero + 2, &hero);
+  GameObject& damageR = build::spriteObject(scene, "PoisonedStanding", sprite("fx_poisoned_idle", {0.8f, 0.8f}),
+                                            {0, 0.1f, 0}, kOrderHero + 2, &hero);
   damageR.setActive(false);
-  GameObject& damageRR = build::spriteObject(scene, "PoisonedRunning", sprite("fx_poisoned_run", {0.8f, 0.8f}), {0, 0.1f, 0},
-                                             kOrderHero + 2, &hero);
+  GameObject& damageRR = build::spriteObject(scene, "PoisonedRunning", sprite("fx_poisoned_run", {0.8f, 0.8f}),
+                                             {0, 0.1f, 0}, kOrderHero + 2, &hero);
   damageRR.setActive(false);
   player.damageR = &damageR;
   player.damageRR = &damageRR;
   GameObject& poisoned = scene.createObject("PoisonBubbles", &hero);
   poisoned.setLocalPosition({0, 0.2f, 0});
-  poisoned.addComponent<ParticleSystem>(burstSettings("fx_poison_bubble", 0.2f, Color::white(), 0.8f, 6, 14, kOrderHero + 3));
+  poisoned.addComponent<ParticleSystem>(
+      burstSettings("fx_poison_bubble", 0.2f, Color::white(), 0.8f, 6, 14, kOrderHero + 3));
   poisoned.setActive(false);
   player.Poisoned = &poisoned;
 
@@ -376,8 +378,10 @@ void buildFruit(Scene& scene, Built& b) {
   rc.mask = L::kPlayerLayer;
   GameObject& stink = scene.createObject("Stink", &rotten);
   stink.setLocalPosition({0, 0.05f, 0});
-  stink.addComponent<ParticleSystem>(
-      burstSettings("fx_poison_bubble", 0.16f, Color{1, 1, 1, 0.8f}, 0.3f, 0, 3, kOrderFruit + 1)).settings.playOnCreate = true;
+  stink
+      .addComponent<ParticleSystem>(
+          burstSettings("fx_poison_bubble", 0.16f, Color{1, 1, 1, 0.8f}, 0.3f, 0, 3, kOrderFruit + 1))
+      .settings.playOnCreate = true;
   auto& rf = rotten.addComponent<rottenFood>();
   rf.rottenF = &rotten;
 
@@ -412,7 +416,8 @@ void buildEnemies(Scene& scene, Built& b) {
   auto& spr = e.addComponent<SpriteRenderer>(sprite("enemy_0_idle", {0.8f, 0.8f}), kOrderEnemy);
   spr.offset = {0, 0.1f};
   auto& anim = e.addComponent<Animator>();
-  anim.addState(scaleState("Air", 0.4f, true, {{0, 0.95f}, {0.2f, 0.92f}, {0.4f, 0.95f}}, {{0, 1.06f}, {0.2f, 1.1f}, {0.4f, 1.06f}}));
+  anim.addState(scaleState("Air", 0.4f, true, {{0, 0.95f}, {0.2f, 0.92f}, {0.4f, 0.95f}},
+                           {{0, 1.06f}, {0.2f, 1.1f}, {0.4f, 1.06f}}));
   anim.addState(scaleState("Landing", 0.18f, false, {{0, 1.15f}, {0.18f, 1}}, {{0, 0.82f}, {0.18f, 1}}));
   anim.addState(scaleState("Run", 0.5f, true, {{0, 1}}, {{0, 1}, {0.25f, 1.04f}, {0.5f, 1}}));
   anim.setDefaultState("Air");

@@ -20,16 +20,16 @@ using namespace engine;
 namespace {
 // Where the pictures have their light parts, in their own pixels (docs/art.md).
 constexpr Vec2 kPlateSize{360, 100};
-constexpr float kPlateIconX = 50;                      // the round frame's centre
+constexpr float kPlateIconX = 50;  // the round frame's centre
 constexpr float kPlateNumberLeft = 100, kPlateNumberRight = 335;
 constexpr Vec2 kDropdownSize{420, 96};
 constexpr float kDropdownTextLeft = 24, kDropdownTextRight = 330;
 constexpr Vec2 kPanelSize{1100, 800};  // ui_panel: its top plank's middle 302 above the centre
 constexpr float kPanelTitleY = 302;
 
-const Color kRateTint = Color::rgb255(46, 125, 50);     // the prompt's own button: jungle green
-const Color kLaterTint = Color::rgb255(135, 100, 81);   // wood
-const Color kNeverTint = Color::rgb255(75, 50, 41);     // dark wood
+const Color kRateTint = Color::rgb255(46, 125, 50);    // the prompt's own button: jungle green
+const Color kLaterTint = Color::rgb255(135, 100, 81);  // wood
+const Color kNeverTint = Color::rgb255(75, 50, 41);    // dark wood
 const Color kShadow{0.17f, 0.11f, 0.07f, 0.55f};
 
 template <class Translator, class Label>
@@ -53,7 +53,8 @@ void addBackdrop(Scene& scene) {
 
 Text& label(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
             const std::string& key, float fontSize, Color color, int layer) {
-  Text& t = translatedLabel<TextTranslator, Text>(scene, name, parent, anchor, offset, size, key, fontSize, color, layer);
+  Text& t =
+      translatedLabel<TextTranslator, Text>(scene, name, parent, anchor, offset, size, key, fontSize, color, layer);
   t.outline = fontSize >= 40 ? 4.0f : 2.0f;
   return t;
 }
@@ -65,12 +66,14 @@ Text& boardLabel(Scene& scene, const std::string& name, GameObject* parent, Vec2
 
 RichText& richLabel(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
                     const std::string& key, float fontSize, Color color, int layer) {
-  return translatedLabel<RichTextTranslator, RichText>(scene, name, parent, anchor, offset, size, key, fontSize, color, layer);
+  return translatedLabel<RichTextTranslator, RichText>(scene, name, parent, anchor, offset, size, key, fontSize, color,
+                                                       layer);
 }
 
-Button& woodButton(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, const ButtonLook& look,
-                   const std::string& key, int layer) {
-  Button& b = build::button(scene, name, parent, anchor, offset, look.size, sprite("ui_button", {420, 140}), "", 0, layer);
+Button& woodButton(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset,
+                   const ButtonLook& look, const std::string& key, int layer) {
+  Button& b =
+      build::button(scene, name, parent, anchor, offset, look.size, sprite("ui_button", {420, 140}), "", 0, layer);
   GameObject& o = b.gameObject();
   // The caption fills the face; with an icon it keeps to the right of it.
   const float inset = look.size.y * 0.22f;
@@ -78,8 +81,9 @@ Button& woodButton(Scene& scene, const std::string& name, GameObject* parent, Ve
   if (!look.icon.empty()) {
     const float iconSize = look.size.y * 0.62f;
     const float iconX = inset + iconSize * 0.5f;
-    Image& icon = build::image(scene, name + "Icon", &o, build::kCentre, {iconX - look.size.x * 0.5f, look.size.y * 0.03f},
-                               {iconSize, iconSize}, sprite(look.icon, {96, 96}), layer);
+    Image& icon =
+        build::image(scene, name + "Icon", &o, build::kCentre, {iconX - look.size.x * 0.5f, look.size.y * 0.03f},
+                     {iconSize, iconSize}, sprite(look.icon, {96, 96}), layer);
     icon.raycastTarget = false;
     left = inset + iconSize + inset * 0.4f;
   }
@@ -89,16 +93,18 @@ Button& woodButton(Scene& scene, const std::string& name, GameObject* parent, Ve
   return b;
 }
 
-Text& plate(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, const std::string& icon,
-            const std::string& captionKey) {
-  GameObject& board = build::image(scene, name + "Plate", parent, anchor, offset, kPlateSize, sprite("ui_plate", kPlateSize))
-                          .gameObject();
+Text& plate(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset,
+            const std::string& icon, const std::string& captionKey) {
+  GameObject& board =
+      build::image(scene, name + "Plate", parent, anchor, offset, kPlateSize, sprite("ui_plate", kPlateSize))
+          .gameObject();
   build::image(scene, name + "Icon", &board, build::kCentre, {kPlateIconX - kPlateSize.x * 0.5f, 0}, {60, 60},
                sprite(icon, {96, 96}));
   label(scene, name + "Caption", &board, build::kCentre, {20, 86}, {340, 56}, captionKey, 34, kLight);
   const float numberWidth = kPlateNumberRight - kPlateNumberLeft;
-  Text& number = build::text(scene, name, &board, build::kCentre,
-                             {kPlateNumberLeft + numberWidth * 0.5f - kPlateSize.x * 0.5f, 0}, {numberWidth - 12, 44}, "0", 40, kInk);
+  Text& number =
+      build::text(scene, name, &board, build::kCentre, {kPlateNumberLeft + numberWidth * 0.5f - kPlateSize.x * 0.5f, 0},
+                  {numberWidth - 12, 44}, "0", 40, kInk);
   number.outline = 0;
   return number;
 }
@@ -138,11 +144,14 @@ namespace {
 Button& promptButton(Scene& scene, const std::string& name, GameObject* board, float x, Color tint, int layer,
                      Text*& caption, Text*& shadow) {
   const Vec2 size{240, 90};
-  Button& b = build::button(scene, name, board, build::kCentre, {x, -182}, size, sprite("ui_select_button", {300, 96}), "", 0, layer);
+  Button& b = build::button(scene, name, board, build::kCentre, {x, -182}, size, sprite("ui_select_button", {300, 96}),
+                            "", 0, layer);
   b.gameObject().getComponent<Image>()->color = tint;
-  shadow = &build::text(scene, name + "Shadow", &b.gameObject(), build::kCentre, {3, -1}, {204, 56}, "", 38, kShadow, layer);
+  shadow =
+      &build::text(scene, name + "Shadow", &b.gameObject(), build::kCentre, {3, -1}, {204, 56}, "", 38, kShadow, layer);
   shadow->outline = 0;
-  caption = &build::text(scene, name + "Label", &b.gameObject(), build::kCentre, {0, 2}, {204, 56}, "", 38, kLight, layer);
+  caption =
+      &build::text(scene, name + "Label", &b.gameObject(), build::kCentre, {0, 2}, {204, 56}, "", 38, kLight, layer);
   caption->outline = 0;
   return b;
 }
@@ -159,7 +168,8 @@ RateUs& rateUsPrompt(Scene& scene, int layer) {
                                    sprite("ui_panel", kPanelSize), layer + 1)
                           .gameObject();
   const int top = layer + 2;
-  Text& title = build::text(scene, "RateTitle", &board, build::kCentre, {0, kPanelTitleY * scale}, {760, 72}, "", 56, kGold, top);
+  Text& title =
+      build::text(scene, "RateTitle", &board, build::kCentre, {0, kPanelTitleY * scale}, {760, 72}, "", 56, kGold, top);
   build::image(scene, "RateStars", &board, build::kCentre, {0, 165}, {460, 97}, sprite("ui_stars", {520, 110}), top);
   Text& question = build::text(scene, "RateQuestion", &board, build::kCentre, {0, 62}, {760, 90}, "", 46, kInk, top);
   question.outline = 0;

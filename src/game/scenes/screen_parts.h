@@ -38,9 +38,9 @@ engine::Text& boardLabel(engine::Scene& scene, const std::string& name, engine::
                          engine::Vec2 offset, engine::Vec2 size, const std::string& key, float fontSize,
                          engine::Color color = kInk, int layer = 0);
 // The same for a rich-text label (RichTextTranslator): its texts may colour words.
-engine::RichText& richLabel(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                            engine::Vec2 offset, engine::Vec2 size, const std::string& key, float fontSize,
-                            engine::Color color = kInk, int layer = 0);
+engine::RichText& richLabel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                            engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, const std::string& key,
+                            float fontSize, engine::Color color = kInk, int layer = 0);
 
 // A light wooden button (ui_button) with a caption from the language table and, when `icon` is
 // given, that picture at its left. The caption's label is named `name` + "Label".
@@ -49,8 +49,9 @@ struct ButtonLook {
   float fontSize = 48;
   std::string icon;  // a ui_icon_* picture, or none
 };
-engine::Button& woodButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
-                           engine::Vec2 offset, const ButtonLook& look, const std::string& key, int layer = 0);
+engine::Button& woodButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                           engine::Vec2 anchor, engine::Vec2 offset, const ButtonLook& look, const std::string& key,
+                           int layer = 0);
 
 // A number on a plate (ui_plate) with its icon in the round frame and a caption above the plate.
 // Returns the number's label, named `name`.

@@ -3,10 +3,10 @@
 #include <SDL_scancode.h>
 
 #include "engine/engine.h"
+#include "game/common/Tags.h"
 #include "game/menus/AudioManager.h"
 #include "game/profile/SaveData.h"
 #include "game/scenes/build_helpers.h"
-#include "game/common/Tags.h"
 
 namespace tandleberry {
 
