@@ -10,6 +10,7 @@
 #include "engine/graphics.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "game/scenes/palette.h"
 
 namespace tandleberry {
 
@@ -17,10 +18,10 @@ class RateUs;
 
 namespace screen {
 
-inline const engine::Color kLight = engine::Color::rgb255(255, 248, 231);
-inline const engine::Color kGold = engine::Color::rgb255(255, 224, 130);
-inline const engine::Color kInk = engine::Color::rgb255(43, 27, 18);     // on the light boards
-inline const engine::Color kWood = engine::Color::rgb255(135, 100, 81);  // quieter words on the boards
+using palette::kGold;
+using palette::kInk;
+using palette::kLight;
+using palette::kWood;
 
 // The language table's loader (GameMultiLang). Every scene builds it first, so the table is
 // reloaded before anything of the scene looks a key up.
