@@ -168,8 +168,21 @@ void AudioSystem::waitToStart(AudioSource& source) {
 
 void AudioSystem::forget(AudioSource& source) { std::erase(waiting_, &source); }
 
+void AudioSystem::setPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  if (!open_) return;
+  if (paused) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
 void AudioSystem::update() {
-  if (waiting_.empty()) return;
+  if (waiting_.empty() || paused_) return;
   for (AudioSource* s : waiting_)
     if (!s->clip->decoded()) return;
   starting_.clear();

@@ -70,12 +70,16 @@ class AudioSystem {
   // Sources played during the frame start here, at its end, all under one lock of the device so
   // that they begin on the same sample; when a clip is still decoding, all of them wait for it.
   void update();
+  // Paused, every clip playing waits where it is and sources played meanwhile wait to start.
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
   void waitToStart(AudioSource& source);
   void forget(AudioSource& source);
   size_t waitingToStart() const { return waiting_.size(); }
 
  private:
   bool open_ = false;
+  bool paused_ = false;
   const AudioClip* streaming_ = nullptr;  // the streamed clip the mixer plays now
   std::vector<AudioSource*> waiting_;
   std::vector<AudioSource*> starting_;

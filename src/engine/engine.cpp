@@ -16,7 +16,7 @@ Engine::Engine(Options options, std::vector<SceneEntry> scenes)
     : options_(std::move(options)),
       scenes_(std::move(scenes)),
       random_(options_.seed.value_or(Random::clockSeed())),
-      platform_(Platform::Settings{options_.locale, options_.offline, !options_.headless}),
+      platform_(Platform::Settings{options_.locale, options_.offline, options_.online, !options_.headless}),
       width_(options_.width),
       height_(options_.height) {
   if (!options_.replayPath.empty()) {
@@ -24,11 +24,13 @@ Engine::Engine(Options options, std::vector<SceneEntry> scenes)
     replay_ = InputReplay::load(options_.replayPath, error);
     if (!replay_) throw std::runtime_error(error);
     if (!options_.seed && replay_->seed()) random_.reseed(*replay_->seed());
+    if (replay_->online()) platform_.setReachable(replay_->online());
   }
   if (!options_.recordPath.empty()) {
     recorder_.emplace(options_.recordPath);
     if (!recorder_->ok()) throw std::runtime_error("cannot write the input log " + options_.recordPath);
     recorder_->seed(random_.seed());
+    recorder_->network(platform_.internetReachable());
   }
   profile_ =
       std::make_unique<ProfileStore>(options_.profilePath.empty() ? ProfileStore::DefaultPath() : options_.profilePath);
@@ -37,7 +39,9 @@ Engine::Engine(Options options, std::vector<SceneEntry> scenes)
 
 Engine::~Engine() {
   // The scene's sound sources and textures go before the systems they use.
+  overlays_.clear();
   scene_.reset();
+  services_.clear();
   renderer_.reset();
 }
 
@@ -69,7 +73,7 @@ void Engine::setScreenSize(int width, int height) {
 void Engine::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
 
 void Engine::draw() {
-  if (renderer_ && scene_) renderer_->draw(*scene_);
+  if (renderer_ && scene_) renderer_->draw(*scene_, shownOverlays());
 }
 
 bool Engine::replayFinished() const { return replay_ && time_.frameCount > replay_->lastFrame(); }
@@ -83,6 +87,9 @@ void Engine::switchScene() {
   }
   std::vector<std::unique_ptr<GameObject>> kept;
   if (scene_) kept = scene_->releaseKeptObjects();
+  // Overlays belong to the scene they were shown over.
+  overlays_.clear();
+  updateSuspension();
   // Held buttons belong to the old scene.
   pointerHolds_.clear();
   keyHolds_.clear();
@@ -132,7 +139,7 @@ class Engine::UiPicker {
 void Engine::pointerDown(int pointer, float x, float y) {
   if (!scene_ || replay_) return;
   const Canvas canvas = Canvas::forScreen(width_, height_);
-  GameObject* hit = UiPicker::at(*scene_, canvas, toReference(canvas, x, y, height_));
+  GameObject* hit = UiPicker::at(inputScene(), canvas, toReference(canvas, x, y, height_));
   if (!hit) return;
   if (auto* d = hit->getComponent<Dropdown>(); d && !d->options.empty()) {
     queueButtonEvent(InputEvent::Kind::Pick, hit->name(), (d->value + 1) % static_cast<int>(d->options.size()));
@@ -146,7 +153,7 @@ void Engine::pointerMove(int pointer, float x, float y) {
   auto it = pointerHolds_.find(pointer);
   if (!scene_ || it == pointerHolds_.end()) return;
   const Canvas canvas = Canvas::forScreen(width_, height_);
-  GameObject* held = scene_->findByName(it->second);
+  GameObject* held = inputScene().findByName(it->second);
   auto* rect = held ? held->getComponent<UiRect>() : nullptr;
   // Sliding off a held button lets it go, as a finger leaving it on a phone.
   if (!rect || !rect->rect(canvas).contains(toReference(canvas, x, y, height_))) {
@@ -164,22 +171,35 @@ void Engine::pointerUp(int pointer, float, float) {
 
 void Engine::bindKey(int scancode, std::string buttonName) { keyBindings_[scancode] = {std::move(buttonName)}; }
 
+void Engine::bindOverlayKey(int id, int scancode, std::string buttonName) {
+  for (Overlay& o : overlays_)
+    if (o.id == id) o.keyBindings[scancode] = {std::move(buttonName)};
+}
+
+std::map<int, std::vector<std::string>>& Engine::inputKeyBindings() {
+  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+    if (it->modal && !it->closed) return it->keyBindings;
+  return keyBindings_;
+}
+
 void Engine::bindKeyToFirstShown(int scancode, std::vector<std::string> buttonNames) {
   keyBindings_[scancode] = std::move(buttonNames);
 }
 
 void Engine::keyDown(int scancode) {
-  if (replay_) return;
-  auto it = keyBindings_.find(scancode);
-  if (it == keyBindings_.end() || keyHolds_.count(scancode) || !scene_) return;
+  if (replay_ || !scene_) return;
+  auto& bindings = inputKeyBindings();
+  auto it = bindings.find(scancode);
+  if (it == bindings.end() || keyHolds_.count(scancode)) return;
+  Scene& target = inputScene();
   const Canvas canvas = Canvas::forScreen(width_, height_);
   for (const std::string& name : it->second) {
-    GameObject* o = scene_->findByName(name);
+    GameObject* o = target.findByName(name);
     if (!o || !o->activeInHierarchy()) continue;
     // A key presses its button only when a finger on the button's middle would: a panel shown over
     // it, or the button being unusable, keeps the key from it as it keeps the finger.
     if (const auto* rect = o->getComponent<UiRect>())
-      if (UiPicker::at(*scene_, canvas, rect->rect(canvas).centre()) != o) continue;
+      if (UiPicker::at(target, canvas, rect->rect(canvas).centre()) != o) continue;
     keyHolds_[scancode] = name;
     queueButtonEvent(InputEvent::Kind::Press, name);
     return;
@@ -199,7 +219,10 @@ void Engine::queueButtonEvent(InputEvent::Kind kind, const std::string& buttonNa
 
 void Engine::applyEvent(const InputEvent& e) {
   if (!scene_) return;
-  GameObject* o = scene_->findByName(e.control);
+  GameObject* o = inputScene().findByName(e.control);
+  // A button held when a modal overlay opened can still be let go.
+  const bool letGo = e.kind == InputEvent::Kind::Release || e.kind == InputEvent::Kind::Cancel;
+  if (!o && letGo) o = scene_->findByName(e.control);
   if (!o || o->isDestroyed() || !o->activeInHierarchy()) return;
   if (e.kind == InputEvent::Kind::Pick) {
     if (auto* d = o->getComponent<Dropdown>()) d->pick(e.value);
@@ -238,26 +261,132 @@ void Engine::runFrame(float realDelta) {
     if (auto dt = replay_->frameTime(time_.frameCount)) realDelta = *dt;
   if (recorder_ && realDelta != Time::kFixedDelta) recorder_->frameTime(time_.frameCount, realDelta);
 
+  // A suspended scene runs nothing this frame and its clocks stand still; a modal overlay opened
+  // during the frame suspends it from the next one.
+  const bool suspended = suspended_;
   // Time for this frame: real time as measured, game time scaled.
-  time_.unscaledDeltaTime = realDelta;
-  time_.unscaledTime += realDelta;
-  time_.deltaTime = realDelta * time_.timeScale;
+  time_.unscaledDeltaTime = suspended ? 0.0f : realDelta;
+  time_.unscaledTime += time_.unscaledDeltaTime;
+  time_.deltaTime = time_.unscaledDeltaTime * time_.timeScale;
   time_.time += time_.deltaTime;
 
   if (beforeFrame) beforeFrame(*this);
   applyInput();
+  if (framePoint_) framePoint_(time_.frameCount);
+  runPosted();
 
-  Scene& s = *scene_;
-  s.startPending();
-  s.stepPhysics();
-  s.startPending();
-  s.frameSteps();
-  s.resumeRoutines();
-  s.advanceAnimation();
-  s.endOfFrame();
+  if (!suspended) {
+    Scene& s = *scene_;
+    s.startPending();
+    s.stepPhysics();
+    s.startPending();
+    s.frameSteps();
+    s.resumeRoutines();
+    s.advanceAnimation();
+    s.endOfFrame();
+  }
+  runOverlays();
   audio_->update();
+  freeClosedOverlays();
   ++time_.frameCount;
   if (pendingScene_ >= 0) switchScene();
+}
+
+void Engine::runPosted() {
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    running_.swap(posted_);
+  }
+  // Tasks posted while these run (from any thread) wait for the next frame.
+  for (auto& task : running_) task();
+  running_.clear();
+}
+
+void Engine::post(std::function<void()> task) {
+  std::lock_guard<std::mutex> lock(postedMutex_);
+  posted_.push_back(std::move(task));
+}
+
+// ---- Overlays ---------------------------------------------------------------------------------
+
+int Engine::openOverlay(const SceneBuilder& build, bool modal) {
+  const int id = nextOverlayId_++;
+  Overlay o;
+  o.id = id;
+  o.modal = modal;
+  o.scene = std::make_unique<Scene>(*this, scene_ ? scene_->index() : -1, "overlay");
+  Scene& layer = *o.scene;
+  overlays_.push_back(std::move(o));
+  build(layer);
+  layer.createAll();
+  layer.startPending();
+  layer.finishLoad();
+  updateSuspension();
+  return id;
+}
+
+void Engine::closeOverlay(int id) {
+  for (Overlay& o : overlays_)
+    if (o.id == id) o.closed = true;
+  updateSuspension();
+}
+
+Scene* Engine::overlay(int id) const {
+  for (const Overlay& o : overlays_)
+    if (o.id == id && !o.closed) return o.scene.get();
+  return nullptr;
+}
+
+bool Engine::suspended() const { return suspended_; }
+
+Scene& Engine::inputScene() const {
+  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+    if (it->modal && !it->closed) return *it->scene;
+  return *scene_;
+}
+
+std::vector<Scene*> Engine::shownOverlays() const {
+  std::vector<Scene*> shown;
+  for (const Overlay& o : overlays_)
+    if (!o.closed) shown.push_back(o.scene.get());
+  return shown;
+}
+
+void Engine::updateSuspension() {
+  const bool now =
+      std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay& o) { return o.modal && !o.closed; });
+  if (now == suspended_) return;
+  suspended_ = now;
+  // The suspended scene's sound waits where it is; sounds it asks for wait to start until then.
+  audio_->setPaused(now);
+}
+
+void Engine::runOverlays() {
+  // By id, not by reference: an overlay's step may open or close another.
+  std::vector<int> ids;
+  for (const Overlay& o : overlays_) ids.push_back(o.id);
+  for (int id : ids) {
+    Scene* s = overlay(id);
+    if (!s) continue;
+    s->startPending();
+    s->frameSteps();
+    s->resumeRoutines();
+    s->advanceAnimation();
+    s->endOfFrame();
+  }
+}
+
+void Engine::freeClosedOverlays() {
+  // Taken out of the list before they are freed: a component's last step may close another.
+  std::vector<Overlay> closed;
+  for (auto it = overlays_.begin(); it != overlays_.end();) {
+    if (it->closed) {
+      closed.push_back(std::move(*it));
+      it = overlays_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 }  // namespace engine

@@ -7,8 +7,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/audio.h"
@@ -39,9 +41,10 @@ class Engine {
     std::optional<uint64_t> seed;  // none: seeded from the clock
     std::string locale;            // "": ask the system
     bool offline = false;
-    std::string recordPath;    // input log to write
-    std::string replayPath;    // input log to play back
-    bool audioDevice = false;  // open a sound device
+    std::optional<bool> online;  // tests: the network is (or is not) reachable, whatever the device says
+    std::string recordPath;      // input log to write
+    std::string replayPath;      // input log to play back
+    bool audioDevice = false;    // open a sound device
   };
 
   Engine(Options options, std::vector<SceneEntry> scenes);
@@ -104,11 +107,73 @@ class Engine {
   bool replaying() const { return replay_.has_value(); }
   bool replayFinished() const;
 
+  // ---- Overlays: scenes of their own shown over the running one --------------------------------
+  // A full-screen advertisement or a pause panel is a modal overlay: while one is open the running
+  // scene is suspended (no input, no steps, its clocks stand still and its sound pauses), as a
+  // phone suspends an app behind a full-screen advertisement. A banner is a non-modal overlay:
+  // drawn over the scene, which runs on. Overlays run every frame after the scene, topmost last.
+  // Returns the overlay's id; ids are never reused, and closing an id that is gone does nothing.
+  int openOverlay(const SceneBuilder& build, bool modal);
+  // Takes the overlay off at once (no input, not drawn); it is freed at the end of the frame, so
+  // its own button may close it.
+  void closeOverlay(int id);
+  Scene* overlay(int id) const;
+  bool suspended() const;
+  // Where presses go now: the topmost modal overlay, else the running scene.
+  Scene& inputScene() const;
+  // A key that presses a button of an overlay while it takes input.
+  void bindOverlayKey(int id, int scancode, std::string buttonName);
+  // The overlays to draw over the scene, bottom first.
+  std::vector<Scene*> shownOverlays() const;
+
+  // ---- Services the app provides to its scenes (the advertising service), one of each type ------
+  // They live as long as the engine and go after its scenes.
+  template <class T>
+  void provide(std::shared_ptr<T> service) {
+    services_[std::type_index(typeid(T))] = std::move(service);
+  }
+  template <class T>
+  T* service() const {
+    auto it = services_.find(std::type_index(typeid(T)));
+    return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // ---- Work handed over from other threads -----------------------------------------------------
+  // Safe to call from any thread: `task` runs on the frame loop, at the fixed point of the next
+  // frame (right after the frame point below), in the order posted.
+  void post(std::function<void()> task);
+  // Called on the frame loop at one fixed point of every frame (after input, before the scene's
+  // steps) with the frame's number: a service whose events come from its own thread waits there
+  // for the events due by this frame, so a seeded run and its replay meet them on the same frame.
+  void setFramePoint(std::function<void(int64_t frame)> point) { framePoint_ = std::move(point); }
+
  private:
   void applyInput();
   void applyEvent(const InputEvent& e);
   void switchScene();
+  void runPosted();
+  void runOverlays();
+  void freeClosedOverlays();
+  void updateSuspension();
+  std::map<int, std::vector<std::string>>& inputKeyBindings();
   class UiPicker;
+
+  struct Overlay {
+    int id = 0;
+    bool modal = false;
+    bool closed = false;
+    std::unique_ptr<Scene> scene;
+    std::map<int, std::vector<std::string>> keyBindings;
+  };
+  std::vector<Overlay> overlays_;
+  int nextOverlayId_ = 1;
+  bool suspended_ = false;
+
+  std::map<std::type_index, std::shared_ptr<void>> services_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+  std::vector<std::function<void()>> running_;
+  std::function<void(int64_t)> framePoint_;
 
   Options options_;
   std::vector<SceneEntry> scenes_;

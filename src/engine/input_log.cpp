@@ -24,6 +24,10 @@ InputRecorder::InputRecorder(const std::string& path) : out_(path, std::ios::tru
 
 void InputRecorder::seed(uint64_t seed) { out_ << "seed " << seed << "\n" << std::flush; }
 
+void InputRecorder::network(bool online) {
+  out_ << "network " << (online ? "online" : "offline") << "\n" << std::flush;
+}
+
 void InputRecorder::event(int64_t frame, const InputEvent& e) {
   out_ << frame << ' ' << kindName(e.kind) << ' ' << e.control;
   if (e.kind == InputEvent::Kind::Pick) out_ << ' ' << e.value;
@@ -60,6 +64,16 @@ std::optional<InputReplay> InputReplay::load(const std::string& path, std::strin
         return std::nullopt;
       }
       replay.seed_ = s;
+      continue;
+    }
+    if (first == "network") {
+      std::string state;
+      words >> state;
+      if (state != "online" && state != "offline") {
+        error = path + ":" + std::to_string(number) + ": expected 'network online' or 'network offline'";
+        return std::nullopt;
+      }
+      replay.online_ = state == "online";
       continue;
     }
     int64_t frame = 0;

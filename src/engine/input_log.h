@@ -2,6 +2,7 @@
 // The input log written by --record and read by --replay: plain text, one event a line.
 //
 //   seed 7
+//   network online            whether the device could reach the internet (advertisements load)
 //   120 press MoveLeft        frame 120: the control "MoveLeft" is pressed
 //   131 release MoveLeft      let go over the control (a click, for buttons that click)
 //   140 cancel Jump           let go after sliding off (no click)
@@ -31,6 +32,7 @@ class InputRecorder {
   explicit InputRecorder(const std::string& path);
   bool ok() const { return static_cast<bool>(out_); }
   void seed(uint64_t seed);
+  void network(bool online);
   void event(int64_t frame, const InputEvent& e);
   void frameTime(int64_t frame, float dt);
 
@@ -43,12 +45,14 @@ class InputReplay {
   // Reads the whole log; `error` names the first bad line when it cannot be read.
   static std::optional<InputReplay> load(const std::string& path, std::string& error);
   std::optional<uint64_t> seed() const { return seed_; }
+  std::optional<bool> online() const { return online_; }
   const std::vector<InputEvent>* eventsAt(int64_t frame) const;
   std::optional<float> frameTime(int64_t frame) const;
   int64_t lastFrame() const { return last_; }
 
  private:
   std::optional<uint64_t> seed_;
+  std::optional<bool> online_;
   std::map<int64_t, std::vector<InputEvent>> events_;
   std::map<int64_t, float> times_;
   int64_t last_ = -1;

@@ -28,6 +28,7 @@ std::string Platform::systemLanguage() const {
 
 bool Platform::internetReachable() const {
   if (settings_.offline) return false;
+  if (settings_.reachable) return *settings_.reachable;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool found = false;

@@ -2,16 +2,19 @@
 // What the game asks of the device: the system language, internet reachability, opening a link. Everything specific to
 // the desktop sits in platform.cpp, so a phone or web build replaces one file.
 
+#include <optional>
 #include <string>
 
 namespace engine {
 
-// The game's one shared random generator.
 class Platform {
  public:
   struct Settings {
     std::string locale;  // "": ask the system
     bool offline = false;
+    // The answer internetReachable gives whatever the device says (tests, and a replay, which
+    // meets the network as the recorded run did); none: ask the device.
+    std::optional<bool> reachable;
     bool openLinks = true;  // headless runs only log the link
   };
   explicit Platform(Settings settings) : settings_(std::move(settings)) {}
@@ -23,6 +26,7 @@ class Platform {
   // True when a network interface other than loopback is up with an address.
   bool internetReachable() const;
   void openLink(const std::string& url) const;
+  void setReachable(std::optional<bool> reachable) { settings_.reachable = reachable; }
 
  private:
   Settings settings_;

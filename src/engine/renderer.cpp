@@ -233,11 +233,12 @@ void Renderer::presentBackground(Scene& scene) {
   if (window_) SDL_RenderPresent(renderer_);
 }
 
-void Renderer::draw(Scene& scene) {
+void Renderer::draw(Scene& scene, const std::vector<Scene*>& overlays) {
   ++frame_;
   clearTo(renderer_, scene);
   drawWorld(scene);
   drawInterface(scene);
+  for (Scene* o : overlays) drawInterface(*o);
   if (window_) SDL_RenderPresent(renderer_);
   // Texts not drawn for a while (their labels went away) give their textures back.
   if (frame_ % 120 == 0) {

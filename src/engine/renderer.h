@@ -39,7 +39,8 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  void draw(Scene& scene);
+  // The scene, then the interface of each overlay over it, bottom first.
+  void draw(Scene& scene, const std::vector<Scene*>& overlays = {});
   // Shows the scene's background colour at once: the window's first frame, while the first full
   // frame's pictures are still on their way to the graphics driver.
   void presentBackground(Scene& scene);

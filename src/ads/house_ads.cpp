@@ -1,0 +1,265 @@
+#include "ads/house_ads.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+
+namespace ads {
+
+namespace {
+
+constexpr float kFramesPerSecond = 60.0f;
+
+int64_t framesOf(float seconds) { return std::max<int64_t>(1, std::lround(seconds * kFramesPerSecond)); }
+
+// A full-screen card's own clock, in frames of the layer it is shown on: the close button comes
+// after `closeAfter` frames, and a rewarded card pays after `rewardAfter` (0: it does not pay).
+class Presenter : public engine::Behaviour {
+ public:
+  int64_t closeAfter = 0;
+  int64_t rewardAfter = 0;
+  engine::Ref<engine::Button> close;
+  engine::Ref<engine::Text> countdown;
+  std::function<void()> rewarded;
+
+  void onFrame() override {
+    ++frames_;
+    if (rewardAfter > 0 && frames_ == rewardAfter && rewarded) rewarded();
+    const int64_t left = std::max<int64_t>(0, std::max(closeAfter, rewardAfter) - frames_);
+    if (countdown) countdown->text = left > 0 ? std::to_string((left + 59) / 60) : "";
+    if (close) {
+      const bool usable = frames_ >= closeAfter;
+      close->interactable = usable;
+      close->gameObject().setActive(usable || rewardAfter > 0);
+    }
+  }
+
+ private:
+  int64_t frames_ = 0;
+};
+
+}  // namespace
+
+// ---- One advertisement -------------------------------------------------------------------------
+
+class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_this<Ad> {
+ public:
+  Ad(HouseAdService& service, Kind kind) : service_(service), kind_(kind) {}
+
+  void load() override {
+    if (destroyed_) return;
+    loaded_ = false;
+    const bool fails = service_.settings_.failLoads || !service_.online();
+    creative_ = static_cast<int>(service_.random_() % static_cast<uint64_t>(std::max(1, service_.cards_.creatives)));
+    service_.schedule(shared_from_this(), fails ? Event::FailedToLoad : Event::Loaded, service_.latencyFrames());
+  }
+
+  bool isLoaded() const override { return loaded_ && !destroyed_; }
+
+  void show() override {
+    if (destroyed_ || kind_ == Kind::Banner) return;
+    if (!isLoaded() || showing()) {
+      if (kind_ == Kind::Rewarded) service_.schedule(shared_from_this(), Event::FailedToShow, 0);
+      return;
+    }
+    loaded_ = false;  // one showing per load
+    openCard();
+    service_.schedule(shared_from_this(), Event::Opening, 0);
+  }
+
+  void destroy() override {
+    destroyed_ = true;
+    loaded_ = false;
+    closeLayer();
+  }
+
+  // On the worker thread, as it sends the event.
+  void arrived(Event e) {
+    if (destroyed_) return;
+    switch (e) {
+      case Event::Loaded:
+        loaded_ = true;
+        // A banner shows by itself once loaded; its strip is put up on the frame loop.
+        if (kind_ == Kind::Banner) {
+          std::weak_ptr<Ad> self = weak_from_this();
+          service_.engine_.post([self] {
+            if (auto ad = self.lock(); ad && !ad->destroyed_) ad->openBanner();
+          });
+        }
+        if (events.loaded) events.loaded();
+        break;
+      case Event::FailedToLoad:
+        if (events.failedToLoad) events.failedToLoad();
+        break;
+      case Event::Opening:
+        if (events.opening) events.opening();
+        break;
+      case Event::Closed:
+        if (events.closed) events.closed();
+        break;
+      case Event::EarnedReward:
+        if (events.earnedReward) events.earnedReward();
+        break;
+      case Event::FailedToShow:
+        if (events.failedToShow) events.failedToShow();
+        break;
+    }
+  }
+
+ private:
+  void openCard() {
+    const bool rewarded = kind_ == Kind::Rewarded;
+    std::weak_ptr<Ad> self = weak_from_this();
+    const int creative = creative_;
+    HouseAdService& service = service_;
+    overlay_ = service_.engine_.openOverlay(
+        [self, creative, rewarded, &service](engine::Scene& layer) {
+          using namespace engine;
+          GameObject& shade = layer.createObject("AdShade");
+          shade.addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{4000, 3000});
+          shade.addComponent<Image>().color = Color{0.02f, 0.06f, 0.05f, 0.92f};
+          if (service.cards_.build) service.cards_.build(layer, creative, false);
+          GameObject& close = layer.createObject(kClose);
+          close.setLocalPosition({-70, -70, 0});
+          auto& rect = close.addComponent<UiRect>(Vec2{1, 1}, Vec2{110, 110});
+          rect.layer = 50;
+          close.addComponent<Image>(sprite("ui_close", {96, 96}));
+          auto& button = close.addComponent<Button>();
+          button.onClick.push_back([self] {
+            if (auto ad = self.lock()) ad->closeCard();
+          });
+          GameObject& count = layer.createObject(kCountdown);
+          count.setLocalPosition({-70, -70, 0});
+          count.addComponent<UiRect>(Vec2{1, 1}, Vec2{110, 110}).layer = 51;
+          auto& text = count.addComponent<Text>("", 54, Color::rgb255(255, 248, 231));
+          text.outline = 4;
+          auto& presenter = layer.createObject("AdPresenter").addComponent<Presenter>();
+          presenter.close = &button;
+          presenter.countdown = &text;
+          presenter.closeAfter =
+              framesOf(rewarded ? service.settings_.rewardedSeconds : service.settings_.interstitialCloseSeconds);
+          if (rewarded) {
+            presenter.rewardAfter = framesOf(service.settings_.rewardedSeconds);
+            presenter.rewarded = [self] {
+              if (auto ad = self.lock()) ad->service_.schedule(ad, Event::EarnedReward, 0);
+            };
+          }
+        },
+        true);
+  }
+
+  void openBanner() {
+    const int creative = creative_;
+    HouseAdService& service = service_;
+    overlay_ = service_.engine_.openOverlay(
+        [creative, &service](engine::Scene& layer) {
+          if (service.cards_.build) service.cards_.build(layer, creative, true);
+        },
+        false);
+  }
+
+  bool showing() const { return overlay_ && service_.engine_.overlay(overlay_); }
+
+  void closeCard() {
+    if (!showing()) return;
+    closeLayer();
+    service_.schedule(shared_from_this(), Event::Closed, 0);
+  }
+
+  void closeLayer() {
+    if (overlay_) service_.engine_.closeOverlay(overlay_);
+    overlay_ = 0;
+  }
+
+  HouseAdService& service_;
+  Kind kind_;
+  // Written by the worker as it sends an event, read on the frame loop: atomic.
+  std::atomic<bool> loaded_{false};
+  std::atomic<bool> destroyed_{false};
+  int creative_ = 0;
+  int overlay_ = 0;  // the overlay showing it (0: none); frame loop only
+};
+
+// ---- The service --------------------------------------------------------------------------------
+
+HouseAdService::HouseAdService(engine::Engine& engine, HouseAdSettings settings, Cards cards)
+    : engine_(engine), settings_(settings), cards_(std::move(cards)), random_(settings.seed) {
+  engine_.setFramePoint([this](int64_t frame) { pump(frame); });
+  worker_ = std::thread([this] { work(); });
+}
+
+HouseAdService::~HouseAdService() {
+  engine_.setFramePoint({});
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+}
+
+void HouseAdService::initialize(const std::string& appId) { appId_ = appId; }
+
+std::shared_ptr<Advertisement> HouseAdService::create(Kind kind, const std::string& /*adUnitId*/) {
+  return std::make_shared<Ad>(*this, kind);
+}
+
+bool HouseAdService::online() const { return engine_.platform().internetReachable(); }
+
+int64_t HouseAdService::latencyFrames() {
+  // Around the mean, from half to one and a half times it.
+  const double share = 0.5 + static_cast<double>(random_() % 1001) / 1000.0;
+  return std::max<int64_t>(1, std::llround(settings_.latencySeconds * kFramesPerSecond * share));
+}
+
+void HouseAdService::schedule(const std::shared_ptr<Ad>& ad, Event event, int64_t delayFrames) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  jobs_.push_back({engine_.time().frameCount + delayFrames, ad, event, order_++});
+}
+
+void HouseAdService::pump(int64_t frame) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  const bool due = std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.dueFrame <= frame; });
+  if (!due) {
+    sentUpTo_ = frame;
+    return;
+  }
+  frame_ = frame;
+  wake_.notify_all();
+  done_.wait(lock, [&] { return sentUpTo_ >= frame || stopping_; });
+}
+
+void HouseAdService::work() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [&] { return stopping_ || frame_ > sentUpTo_; });
+    if (stopping_) return;
+    const int64_t frame = frame_;
+    std::vector<Job> sending;
+    for (auto it = jobs_.begin(); it != jobs_.end();) {
+      if (it->dueFrame <= frame) {
+        sending.push_back(*it);
+        it = jobs_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    std::sort(sending.begin(), sending.end(), [](const Job& a, const Job& b) {
+      return a.dueFrame != b.dueFrame ? a.dueFrame < b.dueFrame : a.order < b.order;
+    });
+    lock.unlock();
+    // The events go out on this thread, as an SDK's do; listeners hand them to the frame loop.
+    for (const Job& j : sending)
+      if (auto ad = j.ad.lock()) ad->arrived(j.event);
+    lock.lock();
+    sentUpTo_ = frame;
+    done_.notify_all();
+  }
+}
+
+}  // namespace ads
