@@ -18,6 +18,7 @@
 #include "game/app/command_line.h"
 #include "game/app/sdl_events.h"
 #include "game/pilot/Pilot.h"
+#include "game/scenes/house_ad_cards.h"
 #include "game/scenes/scene_table.h"
 
 #ifndef TANDLEBERRY_APP_ID
@@ -161,6 +162,7 @@ int main(int argc, char** argv) {
     {
       engine::Engine engine(options, tandleberry::sceneTable());
       engine::traceStartup("engine made (profile, sound device)");
+      tandleberry::provideHouseAds(engine, cl->adFail, cl->adLatency);
       // The pilot presses the on-screen controls as a player would; while a log is replayed the
       // engine plays the logged presses instead, so the pilot is not attached then.
       // Made only when it plays: it plans over a route graph that takes a while to build.

@@ -25,6 +25,7 @@
 #include "game/app/command_line.h"
 #include "game/app/sdl_events.h"
 #include "game/pilot/Pilot.h"
+#include "game/scenes/house_ad_cards.h"
 #include "game/scenes/scene_table.h"
 
 namespace {
@@ -153,6 +154,7 @@ void startGame() {
   game->engine = std::make_unique<engine::Engine>(options, tandleberry::sceneTable());
   engine::Engine& e = *game->engine;
   e.profile().setAfterCommit([] { flushStorage(); });
+  tandleberry::provideHouseAds(e, cl.adFail, cl.adLatency);
   flushStorage();  // the file and its table may be new
   e.setRenderer(engine::Renderer::forWindow(game->window));
   tandleberry::updateScreenSize(e);

@@ -1,5 +1,7 @@
 #include "ads/house_ads.h"
 
+#include <SDL_scancode.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -15,10 +17,18 @@ namespace {
 
 constexpr float kFramesPerSecond = 60.0f;
 
+// A browser build without threads sends the events from the frame point itself.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 int64_t framesOf(float seconds) { return std::max<int64_t>(1, std::lround(seconds * kFramesPerSecond)); }
 
-// A full-screen card's own clock, in frames of the layer it is shown on: the close button comes
-// after `closeAfter` frames, and a rewarded card pays after `rewardAfter` (0: it does not pay).
+// A full-screen card's own clock, in frames of the overlay it is shown on. The close button
+// comes after `closeAfter` frames (0: at once); a rewarded card pays after `rewardAfter` (0: it
+// does not pay). The countdown shows the seconds left to whichever of the two is later.
 class Presenter : public engine::Behaviour {
  public:
   int64_t closeAfter = 0;
@@ -31,12 +41,11 @@ class Presenter : public engine::Behaviour {
     ++frames_;
     if (rewardAfter > 0 && frames_ == rewardAfter && rewarded) rewarded();
     const int64_t left = std::max<int64_t>(0, std::max(closeAfter, rewardAfter) - frames_);
-    if (countdown) countdown->text = left > 0 ? std::to_string((left + 59) / 60) : "";
-    if (close) {
-      const bool usable = frames_ >= closeAfter;
-      close->interactable = usable;
-      close->gameObject().setActive(usable || rewardAfter > 0);
+    if (countdown) {
+      countdown->text = std::to_string((left + 59) / 60);
+      countdown->gameObject().setActive(left > 0);
     }
+    if (close) close->gameObject().setActive(frames_ >= closeAfter);
   }
 
  private:
@@ -123,34 +132,42 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
           GameObject& shade = layer.createObject("AdShade");
           shade.addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{4000, 3000});
           shade.addComponent<Image>().color = Color{0.02f, 0.06f, 0.05f, 0.92f};
-          if (service.cards_.build) service.cards_.build(layer, creative, false);
+          if (service.cards_.build)
+            service.cards_.build(layer, creative, rewarded ? Kind::Rewarded : Kind::Interstitial);
+          // The close button in the top right corner; an interstitial's countdown stands in its
+          // place until it may be closed, a rewarded card's (to the reward) beside it.
           GameObject& close = layer.createObject(kClose);
-          close.setLocalPosition({-70, -70, 0});
-          auto& rect = close.addComponent<UiRect>(Vec2{1, 1}, Vec2{110, 110});
-          rect.layer = 50;
+          close.setLocalPosition({-80, -80, 0});
+          close.addComponent<UiRect>(Vec2{1, 1}, Vec2{120, 120}).layer = 50;
           close.addComponent<Image>(sprite("ui_close", {96, 96}));
+          close.setActive(rewarded);
           auto& button = close.addComponent<Button>();
           button.onClick.push_back([self] {
             if (auto ad = self.lock()) ad->closeCard();
           });
           GameObject& count = layer.createObject(kCountdown);
-          count.setLocalPosition({-70, -70, 0});
-          count.addComponent<UiRect>(Vec2{1, 1}, Vec2{110, 110}).layer = 51;
-          auto& text = count.addComponent<Text>("", 54, Color::rgb255(255, 248, 231));
+          count.setLocalPosition({rewarded ? -220.0f : -80.0f, -80, 0});
+          count.addComponent<UiRect>(Vec2{1, 1}, Vec2{110, 110}).layer = 50;
+          count.addComponent<Image>(sprite("ui_countdown_bg", {420, 420})).raycastTarget = false;
+          auto& text = count.addComponent<Text>("", 56, Color::rgb255(255, 248, 231));
           text.outline = 4;
           auto& presenter = layer.createObject("AdPresenter").addComponent<Presenter>();
           presenter.close = &button;
           presenter.countdown = &text;
-          presenter.closeAfter =
-              framesOf(rewarded ? service.settings_.rewardedSeconds : service.settings_.interstitialCloseSeconds);
           if (rewarded) {
+            // Closing early is the player's right; it only forgoes the reward.
+            presenter.closeAfter = 0;
             presenter.rewardAfter = framesOf(service.settings_.rewardedSeconds);
             presenter.rewarded = [self] {
               if (auto ad = self.lock()) ad->service_.schedule(ad, Event::EarnedReward, 0);
             };
+          } else {
+            presenter.closeAfter = framesOf(service.settings_.interstitialCloseSeconds);
           }
         },
         true);
+    // Escape closes it once the close button shows, as a press on the button would.
+    service_.engine_.bindOverlayKey(overlay_, SDL_SCANCODE_ESCAPE, kClose);
   }
 
   void openBanner() {
@@ -158,7 +175,7 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
     HouseAdService& service = service_;
     overlay_ = service_.engine_.openOverlay(
         [creative, &service](engine::Scene& layer) {
-          if (service.cards_.build) service.cards_.build(layer, creative, true);
+          if (service.cards_.build) service.cards_.build(layer, creative, Kind::Banner);
         },
         false);
   }
@@ -190,7 +207,7 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
 HouseAdService::HouseAdService(engine::Engine& engine, HouseAdSettings settings, Cards cards)
     : engine_(engine), settings_(settings), cards_(std::move(cards)), random_(settings.seed) {
   engine_.setFramePoint([this](int64_t frame) { pump(frame); });
-  worker_ = std::thread([this] { work(); });
+  if (kThreads) worker_ = std::thread([this] { work(); });
 }
 
 HouseAdService::~HouseAdService() {
@@ -200,7 +217,7 @@ HouseAdService::~HouseAdService() {
     stopping_ = true;
   }
   wake_.notify_all();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void HouseAdService::initialize(const std::string& appId) { appId_ = appId; }
@@ -222,11 +239,40 @@ void HouseAdService::schedule(const std::shared_ptr<Ad>& ad, Event event, int64_
   jobs_.push_back({engine_.time().frameCount + delayFrames, ad, event, order_++});
 }
 
+std::vector<HouseAdService::Job> HouseAdService::takeDue(int64_t frame) {
+  std::vector<Job> due;
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    if (it->dueFrame <= frame) {
+      due.push_back(*it);
+      it = jobs_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(due.begin(), due.end(), [](const Job& a, const Job& b) {
+    return a.dueFrame != b.dueFrame ? a.dueFrame < b.dueFrame : a.order < b.order;
+  });
+  return due;
+}
+
+void HouseAdService::send(const std::vector<Job>& jobs) {
+  for (const Job& j : jobs)
+    if (auto ad = j.ad.lock()) ad->arrived(j.event);
+}
+
 void HouseAdService::pump(int64_t frame) {
   std::unique_lock<std::mutex> lock(mutex_);
   const bool due = std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.dueFrame <= frame; });
   if (!due) {
     sentUpTo_ = frame;
+    return;
+  }
+  if (!kThreads) {
+    // No second thread in this build: the events go out from here, still through the listeners'
+    // hand-over to the frame loop.
+    const std::vector<Job> sending = takeDue(frame);
+    lock.unlock();
+    send(sending);
     return;
   }
   frame_ = frame;
@@ -240,22 +286,10 @@ void HouseAdService::work() {
     wake_.wait(lock, [&] { return stopping_ || frame_ > sentUpTo_; });
     if (stopping_) return;
     const int64_t frame = frame_;
-    std::vector<Job> sending;
-    for (auto it = jobs_.begin(); it != jobs_.end();) {
-      if (it->dueFrame <= frame) {
-        sending.push_back(*it);
-        it = jobs_.erase(it);
-      } else {
-        ++it;
-      }
-    }
-    std::sort(sending.begin(), sending.end(), [](const Job& a, const Job& b) {
-      return a.dueFrame != b.dueFrame ? a.dueFrame < b.dueFrame : a.order < b.order;
-    });
+    const std::vector<Job> sending = takeDue(frame);
     lock.unlock();
     // The events go out on this thread, as an SDK's do; listeners hand them to the frame loop.
-    for (const Job& j : sending)
-      if (auto ad = j.ad.lock()) ad->arrived(j.event);
+    send(sending);
     lock.lock();
     sentUpTo_ = frame;
     done_.notify_all();

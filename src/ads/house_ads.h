@@ -40,11 +40,12 @@ struct HouseAdSettings {
   uint64_t seed = 1;                      // draws of latency and of the card shown
 };
 
-// What goes on a card: the game fills the overlay's card with one of its promotions. `creative`
-// is 0 .. creatives - 1, drawn by the service; `banner` asks for the strip's shorter version.
+// What goes on a card: the game fills the overlay with one of its promotions. `creative` is
+// 0 .. creatives - 1, drawn by the service at each load; a banner gets the strip's short version.
+// The service adds the shade, the close button and the countdown of a full-screen card.
 struct Cards {
   int creatives = 1;
-  std::function<void(engine::Scene& overlay, int creative, bool banner)> build;
+  std::function<void(engine::Scene& overlay, int creative, Kind kind)> build;
 };
 
 class HouseAdService : public AdService {
@@ -76,6 +77,9 @@ class HouseAdService : public AdService {
   // for the worker to have sent them (on its thread) before the loop goes on.
   void pump(int64_t frame);
   void schedule(const std::shared_ptr<Ad>& ad, Event event, int64_t delayFrames);
+  // The jobs due by `frame`, taken out of the list in the order they are sent (under the lock).
+  std::vector<Job> takeDue(int64_t frame);
+  static void send(const std::vector<Job>& jobs);
   int64_t latencyFrames();
   void work();
   bool online() const;

@@ -22,6 +22,8 @@ TestEngine::TestEngine(std::vector<engine::SceneEntry> scenes, uint64_t seed, st
   o.width = width;
   o.height = height;
   o.profilePath = profile.empty() ? dir + "/profile.db" : profile;
+  // Never the machine's own network: a test that wants none says so (platform().setReachable).
+  o.online = true;
   engine = std::make_unique<engine::Engine>(o, std::move(scenes));
 }
 

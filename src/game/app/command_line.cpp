@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <iterator>
 
 namespace tandleberry {
@@ -10,7 +11,8 @@ namespace {
 // Options that take no value.
 constexpr std::pair<const char*, bool CommandLine::*> kFlags[] = {{"--headless", &CommandLine::headless},
                                                                   {"--offline", &CommandLine::offline},
-                                                                  {"--autoplay", &CommandLine::autoplay}};
+                                                                  {"--autoplay", &CommandLine::autoplay},
+                                                                  {"--ad-fail", &CommandLine::adFail}};
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -47,7 +49,7 @@ bool number(const std::string& text, T& out) {
 const char* usageText() {
   return "usage: tandleberry [--headless] [--frames N] [--seed N] [--scene N] [--profile FILE]\n"
          "                   [--screenshot FILE] [--size WxH] [--record FILE] [--replay FILE]\n"
-         "                   [--locale CODE] [--offline] [--autoplay]";
+         "                   [--locale CODE] [--offline] [--autoplay] [--ad-fail] [--ad-latency SECONDS]";
 }
 
 std::vector<std::string> argumentsFromQuery(std::string_view query) {
@@ -86,7 +88,8 @@ constexpr std::pair<const char*, std::string CommandLine::*> kTexts[] = {{"--pro
                                                                          {"--locale", &CommandLine::locale}};
 
 bool isNumbered(const std::string& option) {
-  return option == "--frames" || option == "--seed" || option == "--scene" || option == "--size";
+  return option == "--frames" || option == "--seed" || option == "--scene" || option == "--size" ||
+         option == "--ad-latency";
 }
 
 // The value of a numbered option; false, with `problem` naming it, when it is not a fitting one.
@@ -104,6 +107,13 @@ bool readNumbered(const std::string& option, const std::string& v, CommandLine& 
     if (!number(v, n) || n < 0 || n > 4)
       return (problem = "--scene needs a scene number from 0 to 4, not '" + v + "'"), false;
     cl.scene = n;
+  } else if (option == "--ad-latency") {
+    // strtof: the browser build's library reads no floating-point numbers with from_chars.
+    char* end = nullptr;
+    const float seconds = v.empty() ? -1.0f : std::strtof(v.c_str(), &end);
+    if (v.empty() || end != v.c_str() + v.size() || !(seconds >= 0.0f && seconds <= 600.0f))
+      return (problem = "--ad-latency needs seconds from 0 to 600, not '" + v + "'"), false;
+    cl.adLatency = seconds;
   } else {  // --size
     const auto x = v.find('x');
     int w = 0, h = 0;

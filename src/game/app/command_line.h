@@ -24,6 +24,9 @@ struct CommandLine {
   std::string locale;
   bool offline = false;
   bool autoplay = false;  // the built-in pilot plays
+  // The advertising service: every load fails, or loads take about this long.
+  bool adFail = false;
+  std::optional<float> adLatency;
 };
 
 // Parses the arguments (without the program name). On a bad argument returns nothing and sets

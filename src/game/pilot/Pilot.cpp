@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "ads/house_ads.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "game/scenes/play_layout.h"
@@ -97,6 +98,12 @@ void Pilot::hold(engine::Engine& engine, int direction, const FieldView::Sight& 
 }
 
 void Pilot::frame(engine::Engine& engine) {
+  if (engine.suspended()) {
+    // A full-screen advertisement is up: closed as soon as it can be, as a player would.
+    const engine::GameObject* close = engine.inputScene().findByName(ads::HouseAdService::kClose);
+    if (close && close->activeInHierarchy()) click(engine, ads::HouseAdService::kClose);
+    return;
+  }
   const FieldView::Sight& v = view_.look(engine.scene());
   if (v.rateUsShown) {
     // The prompt covers the screen; whatever was held stays held until it is answered.

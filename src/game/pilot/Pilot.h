@@ -6,7 +6,7 @@
 // model and corrects it in flight; it drinks the potion after a lost chance and casts the power
 // when enemies crowd it. On the results panel it plays again, and every third time goes back
 // through the main menu instead; on a menu screen it presses play; a rate-us prompt it answers
-// with Later.
+// with Later; a full-screen advertisement it closes once it may. It never asks for a reward.
 
 #include <cstdint>
 #include <functional>

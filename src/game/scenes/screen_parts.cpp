@@ -11,6 +11,7 @@
 #include "game/localization/RichTextTranslator.h"
 #include "game/localization/TextTranslator.h"
 #include "game/menus/RateUs.h"
+#include "game/menus/connFailed.h"
 #include "game/scenes/build_helpers.h"
 
 namespace tandleberry::screen {
@@ -197,6 +198,34 @@ RateUs& rateUsPrompt(Scene& scene, int layer) {
   prompt.txt51 = rate2;
   shade.setActive(false);
   return prompt;
+}
+
+connFailed& connectionNotice(Scene& scene, int layer) {
+  GameObject& controller = scene.createObject("ConnFailed");
+  connFailed& notice = controller.addComponent<connFailed>();
+  GameObject& shade = build::ui(scene, "ConnFailedPopup", nullptr, build::kCentre, {0, 0}, {4000, 3000}, layer);
+  shade.addComponent<Image>().color = Color{0, 0, 0, 0.55f};
+  const float scale = 900.0f / kPanelSize.x;
+  GameObject& board = build::image(scene, "ConnFailedBoard", &shade, build::kCentre, {0, 0}, kPanelSize * scale,
+                                   sprite("ui_panel", kPanelSize), layer + 1)
+                          .gameObject();
+  const int top = layer + 2;
+  Text& title = build::text(scene, "ConnFailedTitle", &board, build::kCentre, {0, kPanelTitleY * scale}, {680, 64}, "",
+                            50, kGold, top);
+  build::image(scene, "ConnFailedIcon", &board, build::kCentre, {0, 70}, {170, 170},
+               sprite("ui_icon_wifi_off", {96, 96}), top);
+  Text& advice =
+      build::text(scene, "ConnFailedAdvice", &board, build::kCentre, {0, -120}, {700, 150}, "", 44, kInk, top);
+  advice.outline = 0;
+  Button& close = build::button(scene, "ConnClose", &board, build::kTopRight, {-40, -40}, {110, 110},
+                                sprite("ui_close", {96, 96}), "", 0, top);
+  connFailed* n = &notice;
+  close.onClick.push_back([n] { n->ClosePopup(); });
+  notice.popup = &shade;
+  notice.txt1 = &title;
+  notice.txt2 = &advice;
+  shade.setActive(false);
+  return notice;
 }
 
 }  // namespace tandleberry::screen

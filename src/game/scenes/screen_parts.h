@@ -15,6 +15,7 @@
 namespace tandleberry {
 
 class RateUs;
+class connFailed;
 
 namespace screen {
 
@@ -70,6 +71,10 @@ engine::GameObject& languagePicker(engine::Scene& scene, engine::Vec2 anchor, en
 // controller (RateUs) on an object of its own. Its buttons are "RateNever", "RateLater" and
 // "RateNow".
 RateUs& rateUsPrompt(engine::Scene& scene, int layer);
+
+// The no-connection popup over the whole screen, hidden until shown, on `layer` and above, with
+// its controller (connFailed). Its close button is "ConnClose".
+connFailed& connectionNotice(engine::Scene& scene, int layer);
 
 }  // namespace screen
 }  // namespace tandleberry
