@@ -619,3 +619,58 @@ TEST(EngineText, ARichTextKeepsItsColoursWhereItWrapsAtSpaces) {
   EXPECT_GT(red[2], 50);
   EXPECT_EQ(blue[2], 0) << "the coloured word starts where its line does";
 }
+
+TEST(EngineInput, KeyRolloverPressesAStillHeldKeysButtonAfresh) {
+  // Left held, Right tapped: letting go of Right lets go of Left's button and presses it again, so
+  // a run that any release stops goes on left. Two keys on one button count as one hold each.
+  std::vector<std::string> log;
+  auto t = engineWithScene([&](Scene& s) {
+    float x = -300;
+    for (const char* name : {"MoveLeft", "MoveRight", "Jump"}) {
+      GameObject& b = s.createObject(name);
+      b.setLocalPosition({x, 0, 0});
+      x += 300;
+      b.addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{200, 200});
+      auto& button = b.addComponent<Button>();
+      const std::string n = name;
+      button.onPress.push_back([&log, n] { log.push_back("press " + n); });
+      button.onRelease.push_back([&log, n] { log.push_back("release " + n); });
+    }
+    s.engine().bindKey(SDL_SCANCODE_LEFT, "MoveLeft");
+    s.engine().bindKey(SDL_SCANCODE_A, "MoveLeft");
+    s.engine().bindKey(SDL_SCANCODE_RIGHT, "MoveRight");
+  });
+  Engine& e = **t;
+  auto step = [&](bool down, int key) {
+    down ? e.keyDown(key) : e.keyUp(key);
+    t->frames(1);
+  };
+  step(true, SDL_SCANCODE_LEFT);
+  step(true, SDL_SCANCODE_RIGHT);
+  step(false, SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(log, (std::vector<std::string>{"press MoveLeft", "press MoveRight", "release MoveRight", "release MoveLeft",
+                                           "press MoveLeft"}));
+  auto* left = e.scene().findByName("MoveLeft")->getComponent<Button>();
+  EXPECT_TRUE(left->isHeld());
+
+  // Left and A both hold the left button: the rollover lets go of both holds and takes both again.
+  log.clear();
+  step(true, SDL_SCANCODE_A);
+  step(true, SDL_SCANCODE_RIGHT);
+  step(false, SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"press MoveRight", "release MoveRight", "release MoveLeft", "press MoveLeft"}));
+  step(false, SDL_SCANCODE_A);
+  EXPECT_TRUE(left->isHeld()) << "Left is still down";
+  step(false, SDL_SCANCODE_LEFT);
+  EXPECT_FALSE(left->isHeld());
+
+  // The mouse keeps the buttons' own behaviour: no rollover for a finger.
+  log.clear();
+  const float scale = Canvas::forScreen(1280, 720).scale;
+  e.pointerDown(0, 640 - 300 * scale, 360);  // on MoveLeft
+  t->frames(1);
+  step(true, SDL_SCANCODE_RIGHT);
+  step(false, SDL_SCANCODE_RIGHT);
+  EXPECT_EQ(log, (std::vector<std::string>{"press MoveLeft", "press MoveRight", "release MoveRight"}));
+}

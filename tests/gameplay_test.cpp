@@ -1,6 +1,7 @@
 // The play scene's gameplay, driven headless through the real scene: standing zones, the fruit
 // spawner, collection and the backpack, score and difficulty, and jumping.
 
+#include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -335,6 +336,30 @@ TEST(Movement, PressingLeftThenRightSwitchesAndEitherReleaseStops) {
   EXPECT_EQ(hero.rb->velocity().x, 0);
   EXPECT_EQ(hero.leftB->color, hero.nColor);
   EXPECT_EQ(hero.rightB->color, hero.nColor);
+}
+
+TEST(Movement, AtTheKeyboardTheRunGoesOnWithTheKeyStillHeld) {
+  // The same presses by keys: Left held, Right tapped; once Right is up the character runs left
+  // again and the left button is lit.
+  PlayFixture play;
+  for (int i = 0; i < 40; ++i) {
+    play.clearEnemies();
+    play.frames(1);
+  }
+  auto& hero = play.get<Player>("Player");
+  play.engine().keyDown(SDL_SCANCODE_LEFT);
+  play.frames(5);
+  play.engine().keyDown(SDL_SCANCODE_RIGHT);
+  play.frames(5);
+  EXPECT_GT(hero.rb->velocity().x, 0);
+  play.engine().keyUp(SDL_SCANCODE_RIGHT);
+  play.frames(3);
+  EXPECT_LT(hero.rb->velocity().x, 0);
+  EXPECT_EQ(hero.leftB->color, hero.pColor);
+  EXPECT_EQ(hero.rightB->color, hero.nColor);
+  play.engine().keyUp(SDL_SCANCODE_LEFT);
+  play.frames(2);
+  EXPECT_EQ(hero.rb->velocity().x, 0);
 }
 
 TEST(Loadout, TheGalacticCharacterHasItsOwnDustDeathAndGlow) {

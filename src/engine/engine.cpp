@@ -209,8 +209,20 @@ void Engine::keyDown(int scancode) {
 void Engine::keyUp(int scancode) {
   auto it = keyHolds_.find(scancode);
   if (it == keyHolds_.end()) return;
-  queueButtonEvent(InputEvent::Kind::Release, it->second);
+  const std::string released = it->second;
+  queueButtonEvent(InputEvent::Kind::Release, released);
   keyHolds_.erase(it);
+  // Rollover: a keyboard player holding Left who taps Right expects the run to go on left once
+  // Right is let go, though letting go of any movement button stops the run. So every other
+  // button a key still holds is let go and pressed afresh, as if its key had just gone down.
+  // Touch and the mouse keep the buttons' own behaviour.
+  std::map<std::string, int> stillHeld;
+  for (const auto& [key, button] : keyHolds_)
+    if (button != released) ++stillHeld[button];
+  for (const auto& [button, keys] : stillHeld) {
+    for (int i = 0; i < keys; ++i) queueButtonEvent(InputEvent::Kind::Cancel, button);
+    for (int i = 0; i < keys; ++i) queueButtonEvent(InputEvent::Kind::Press, button);
+  }
 }
 
 void Engine::queueButtonEvent(InputEvent::Kind kind, const std::string& buttonName, int value) {
