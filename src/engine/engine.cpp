@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/profile_store.h"
@@ -176,10 +177,22 @@ void Engine::bindOverlayKey(int id, int scancode, std::string buttonName) {
     if (o.id == id) o.keyBindings[scancode] = {std::move(buttonName)};
 }
 
-std::map<int, std::vector<std::string>>& Engine::inputKeyBindings() {
+void Engine::bindOverlayAnyKey(int id, std::string buttonName) {
+  for (Overlay& o : overlays_)
+    if (o.id == id) o.anyKey = std::move(buttonName);
+}
+
+const Engine::Overlay* Engine::topModal() const {
   for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
-    if (it->modal && !it->closed) return it->keyBindings;
-  return keyBindings_;
+    if (it->modal && !it->closed) return &*it;
+  return nullptr;
+}
+
+Engine::Overlay* Engine::topModal() { return const_cast<Overlay*>(std::as_const(*this).topModal()); }
+
+std::map<int, std::vector<std::string>>& Engine::inputKeyBindings() {
+  Overlay* top = topModal();
+  return top ? top->keyBindings : keyBindings_;
 }
 
 void Engine::bindKeyToFirstShown(int scancode, std::vector<std::string> buttonNames) {
@@ -190,7 +203,12 @@ void Engine::keyDown(int scancode) {
   if (replay_ || !scene_) return;
   auto& bindings = inputKeyBindings();
   auto it = bindings.find(scancode);
-  if (it == bindings.end() || keyHolds_.count(scancode)) return;
+  if (keyHolds_.count(scancode)) return;
+  if (it == bindings.end()) {
+    const Overlay* top = topModal();
+    if (!top || top->anyKey.empty()) return;
+    it = bindings.emplace(scancode, std::vector<std::string>{top->anyKey}).first;
+  }
   Scene& target = inputScene();
   const Canvas canvas = Canvas::forScreen(width_, height_);
   for (const std::string& name : it->second) {
@@ -352,9 +370,8 @@ Scene* Engine::overlay(int id) const {
 bool Engine::suspended() const { return suspended_; }
 
 Scene& Engine::inputScene() const {
-  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
-    if (it->modal && !it->closed) return *it->scene;
-  return *scene_;
+  const Overlay* top = topModal();
+  return top ? *top->scene : *scene_;
 }
 
 std::vector<Scene*> Engine::shownOverlays() const {

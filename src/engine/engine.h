@@ -123,6 +123,8 @@ class Engine {
   Scene& inputScene() const;
   // A key that presses a button of an overlay while it takes input.
   void bindOverlayKey(int id, int scancode, std::string buttonName);
+  // Every key not bound otherwise presses this button of the overlay (a pause panel that any key ends).
+  void bindOverlayAnyKey(int id, std::string buttonName);
   // The overlays to draw over the scene, bottom first.
   std::vector<Scene*> shownOverlays() const;
 
@@ -156,6 +158,10 @@ class Engine {
   void freeClosedOverlays();
   void updateSuspension();
   std::map<int, std::vector<std::string>>& inputKeyBindings();
+  struct Overlay;
+  // The topmost open modal overlay, if any: it takes the input.
+  const Overlay* topModal() const;
+  Overlay* topModal();
   class UiPicker;
 
   struct Overlay {
@@ -164,6 +170,7 @@ class Engine {
     bool closed = false;
     std::unique_ptr<Scene> scene;
     std::map<int, std::vector<std::string>> keyBindings;
+    std::string anyKey;
   };
   std::vector<Overlay> overlays_;
   int nextOverlayId_ = 1;
