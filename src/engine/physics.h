@@ -123,6 +123,8 @@ class PhysicsWorld {
   class Listener;
   void makeBody(Body& b);
   void makeFixture(Collider& c);
+  b2Body* carrierBody(Body& carrier, Collider& c, Vec2& offset);
+  b2Body* ownBody(Collider& c);
   void pushTransforms();
   void pullTransforms();
 
