@@ -182,8 +182,6 @@ PhysicsWorld::PhysicsWorld(Vec2 gravity)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
-
 void PhysicsWorld::add(Body& b) {
   bodies_.push_back(&b);
   unmade_.push_back(&b);

@@ -96,8 +96,6 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  void setGravity(Vec2 g);
-
   // One fixed step. Trigger contacts that began are collected for delivery afterwards.
   void step(float dt);
   struct Contact {
