@@ -34,6 +34,12 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
+// A window's frame counts as at most this long, so a stall (a window dragged, a slow disk) does not
+// leap the game ahead.
+constexpr float kLongestFrameSeconds = 0.1f;
+// Sent to the background, the loop only looks for events, this often (milliseconds).
+constexpr int kBackgroundWaitMilliseconds = 100;
+
 // Rasterised pictures are a cache, so they live in the per-user cache folder ($XDG_CACHE_HOME, by
 // default ~/.cache): deleting it only costs a slower start. The test scripts point XDG_CACHE_HOME at
 // a folder of their own so they never share a player's cache.
@@ -103,14 +109,14 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
     }
     if (paused) {
       // Sent to the background: no frames, and game time does not run.
-      SDL_WaitEventTimeout(nullptr, 100);
+      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
       last = SDL_GetPerformanceCounter();
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(static_cast<double>(now - last) / tick);
     last = now;
-    if (dt > 0.1f) dt = 0.1f;
+    if (dt > kLongestFrameSeconds) dt = kLongestFrameSeconds;
     if (dt <= 0.0f) dt = engine::Time::kFixedDelta;
     engine.runFrame(engine.replaying() ? engine::Time::kFixedDelta : dt);
     engine.draw();

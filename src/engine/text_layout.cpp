@@ -18,6 +18,7 @@ namespace engine {
 
 namespace {
 constexpr float kShrinkStep = 0.92f;  // each try is this much smaller than the one before
+constexpr int kSmallestPixels = 4;    // no text is fitted smaller, whatever its least size
 }  // namespace
 
 Fonts::~Fonts() {
@@ -106,8 +107,8 @@ Layout layOut(TTF_Font* font, const std::string& text, int width) {
 }  // namespace
 
 FittedText fitText(Fonts& fonts, const TextRequest& r) {
-  const int least = std::max(4, std::min(r.minPixels > 0 ? r.minPixels : r.pixels, r.pixels));
-  int pixels = std::max(4, r.pixels);
+  const int least = std::max(kSmallestPixels, std::min(r.minPixels > 0 ? r.minPixels : r.pixels, r.pixels));
+  int pixels = std::max(kSmallestPixels, r.pixels);
   while (true) {
     TTF_Font* font = fonts.get(pixels, 0);
     if (!font) return {r.text, pixels};

@@ -62,6 +62,11 @@ constexpr float kStrikeFadeOutAt = 2.6f;
 constexpr float kStrikeSeconds = 2.9f;
 constexpr Vec2 kStrikeSize{12.5f, 0.9f};
 
+// The chance marks stand in a row along the top bar from the first one's place; the potion's
+// sparkles show over the first, the mark a potion clears.
+constexpr Vec2 kFirstChanceMark{400, -62};
+constexpr float kChanceMarkSpacing = 95;
+
 // A spell button the profile holds none of is greyed out.
 constexpr Color kSpellDisabledTint{0.35f, 0.35f, 0.35f, 0.6f};
 
@@ -181,19 +186,20 @@ DecreaseChance& buildChances(Scene& scene) {
   chances.setTag(tags::kDeC);
   auto& dc = chances.addComponent<DecreaseChance>();
   for (int i = 0; i < 2; ++i) {
-    const float x = 400.0f + 95.0f * static_cast<float>(i);
+    const float x = kFirstChanceMark.x + kChanceMarkSpacing * static_cast<float>(i);
+    const float y = kFirstChanceMark.y;
     const std::string n = std::to_string(i + 1);
-    Image& full = build::image(scene, "ChanceHeld" + n, nullptr, build::kTopLeft, {x, -62}, {80, 80},
+    Image& full = build::image(scene, "ChanceHeld" + n, nullptr, build::kTopLeft, {x, y}, {80, 80},
                                sprite("ui_chance_full", {90, 90}));
     full.gameObject().setTag(i == 0 ? tags::kSks1 : tags::kSks2);
-    Image& lost = build::image(scene, "ChanceLost" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86},
+    Image& lost = build::image(scene, "ChanceLost" + n, nullptr, build::kTopLeft, {x, y}, {86, 86},
                                sprite("ui_chance_lost", {90, 90}), 1);
     lost.gameObject().setTag(i == 0 ? tags::kSk1 : tags::kSk2);
     auto& markAnim = lost.gameObject().addComponent<Animator>();
     markAnim.addState(keyed("Still", 0.1f, false, {}));
     markAnim.addState(popIn("mark"));
     markAnim.addState(shrinkAway("ScaleDown", Power::kSettlingSeconds));
-    GameObject& poison = build::ui(scene, "ChancePoison" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86}, 2);
+    GameObject& poison = build::ui(scene, "ChancePoison" + n, nullptr, build::kTopLeft, {x, y}, {86, 86}, 2);
     poison.addComponent<ParticleSystem>(uiSparkle("fx_mark_poison", 22, Color::white(), 10)).settings.playOnCreate =
         true;
     poison.setActive(false);
@@ -326,9 +332,9 @@ void addHealEffects(Scene& scene, Built& b, Power& power) {
   heal1.addComponent<ParticleSystem>(heroSparkle("fx_heal_plus", 0.25f, 14, kOrderHero + 2));
   GameObject& heal2 = scene.createObject("HealGlow", b.player);
   heal2.addComponent<ParticleSystem>(heroSparkle("fx_glow", 0.35f, 8, kOrderHero - 1));
-  GameObject& healMark1 = build::ui(scene, "HealMark", nullptr, build::kTopLeft, {400, -62}, {90, 90}, 3);
+  GameObject& healMark1 = build::ui(scene, "HealMark", nullptr, build::kTopLeft, kFirstChanceMark, {90, 90}, 3);
   healMark1.addComponent<ParticleSystem>(uiSparkle("fx_heal_plus", 26, Color::white(), 14));
-  GameObject& healMark2 = build::ui(scene, "HealMarkGlow", nullptr, build::kTopLeft, {400, -62}, {90, 90}, 3);
+  GameObject& healMark2 = build::ui(scene, "HealMarkGlow", nullptr, build::kTopLeft, kFirstChanceMark, {90, 90}, 3);
   healMark2.addComponent<ParticleSystem>(uiSparkle("fx_glow", 40, Color{1, 1, 1, 0.7f}, 6));
   power.p1 = heal1.getComponent<ParticleSystem>();
   power.p2 = heal2.getComponent<ParticleSystem>();

@@ -239,10 +239,11 @@ void buildAudio(Scene& scene, Built& b) {
   src("LandingSound", "landing", false, 0.7f, tags::kLanding);
   src("EnemyHitSound", "enemy_hit", false, 1.0f, tags::kEnemyHit);
   // The drums and bass stream as they play; the flute and marimba are decoded whole so both start
-  // on the same sample and loop together.
+  // on the same sample and loop together, at one volume.
+  constexpr float kMusicVolume = 0.55f;
   GameObject& music1 = scene.createObject("Music1", &o);
-  am.backGround = &music1.addComponent<AudioSource>(scene.engine().audio().stream("music_play_a"), true, 0.55f);
-  am.backGround2 = src("Music2", "music_play_b", true, 0.55f);
+  am.backGround = &music1.addComponent<AudioSource>(scene.engine().audio().stream("music_play_a"), true, kMusicVolume);
+  am.backGround2 = src("Music2", "music_play_b", true, kMusicVolume);
   am.nmeD = src("EnemyDeath", "enemy_death");
   am.buttons = src("ButtonClick", "button", false, 0.8f);
   am.growl = src("Growl", "growl", true, 0.5f);
