@@ -117,6 +117,7 @@ ParticleSettings heroSparkle(const std::string& picture, float size, int rate, i
   return p;
 }
 
+// Grows a mark or a popup in, past its size, and settles it.
 AnimState popIn(const std::string& name, Ref<GameObject> target = {}) {
   return keyed(name, kPopInSeconds, false,
                {{AnimProperty::ScaleX, {{0, 0.2f}, {kPopInPeakAt, 1.2f}, {kPopInSeconds, 1.0f}}, target},

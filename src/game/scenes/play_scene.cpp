@@ -181,7 +181,7 @@ void addSolids(Scene& scene) {
 // Turn markers: enemies turn back at the walls, choose at random in the middle of the wide
 // platforms, and walk off the other edges to the platform below.
 void addTurnMarkers(Scene& scene) {
-  constexpr float kNearWallX = 5.7f;
+  constexpr float kNearWallX = 5.7f;  // just short of the walls
   for (int p : {1, 6, 9}) addMarker(scene, tags::kRDec1, p, -kNearWallX);
   for (int p : {2, 8, 10}) addMarker(scene, tags::kLDec1, p, kNearWallX);
   // Where the new enemies land, so each picks its way.
