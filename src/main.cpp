@@ -34,6 +34,12 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
+// A window's frame counts as at most this long, so a stall (a window dragged, a slow disk) does not
+// leap the game ahead.
+constexpr float kLongestFrameSeconds = 0.1f;
+// Sent to the background, the loop only looks for events, this often (milliseconds).
+constexpr int kBackgroundWaitMilliseconds = 100;
+
 // Rasterised pictures are a cache, so they live in the per-user cache folder ($XDG_CACHE_HOME, by
 // default ~/.cache): deleting it only costs a slower start. The test scripts point XDG_CACHE_HOME at
 // a folder of their own so they never share a player's cache.
@@ -103,14 +109,14 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
     }
     if (paused) {
       // Sent to the background: no frames, and game time does not run.
-      SDL_WaitEventTimeout(nullptr, 100);
+      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
       last = SDL_GetPerformanceCounter();
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
     float dt = static_cast<float>(static_cast<double>(now - last) / tick);
     last = now;
-    if (dt > 0.1f) dt = 0.1f;
+    if (dt > kLongestFrameSeconds) dt = kLongestFrameSeconds;
     if (dt <= 0.0f) dt = engine::Time::kFixedDelta;
     engine.runFrame(engine.replaying() ? engine::Time::kFixedDelta : dt);
     engine.draw();
@@ -128,6 +134,67 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
   return 0;
 }
 
+// The engine's options from the command line; the sound device opens only in a window.
+engine::Engine::Options engineOptions(const tandleberry::CommandLine& cl) {
+  engine::Engine::Options options;
+  options.headless = cl.headless;
+  options.width = cl.width;
+  options.height = cl.height;
+  options.profilePath = cl.profile;
+  options.seed = cl.seed;
+  options.locale = cl.locale;
+  options.offline = cl.offline;
+  options.recordPath = cl.record;
+  options.replayPath = cl.replay;
+  options.audioDevice = !cl.headless;
+  return options;
+}
+
+// The pilot presses the on-screen controls as a player would; while a log is replayed the engine
+// plays the logged presses instead, so the pilot is not attached then. Made only when it plays: it
+// plans over a route graph that takes a while to build.
+void attachPilot(std::optional<tandleberry::Pilot>& pilot, engine::Engine& engine, const tandleberry::CommandLine& cl) {
+  if (!cl.autoplay || engine.replaying()) return;
+  pilot.emplace();
+  pilot->onGameOver = [](const tandleberry::Pilot::GameResult& r) {
+    std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
+    std::fflush(stdout);
+  };
+  pilot->attach(engine);
+}
+
+// Opens the window (handed back in `window` for the caller to close) and plays in it.
+int playInWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Window*& window) {
+  // The first frame's pictures load on other cores while the window and its renderer are made.
+  auto pictures = std::make_shared<engine::PictureLoader>(pictureCacheFolder());
+  pictures->prefetch(engine::Renderer::plan(engine.scene(), cl.width, cl.height));
+  window = openWindow(cl);
+  if (!window) return 1;
+  const int status = runWindow(engine, cl, window, pictures);
+  if (!kSanitized) {
+    // A window's game ends without tearing down what the process's end frees anyway (the graphics
+    // driver's textures, the sound device, whose closing waits 50 ms for its thread): the input log
+    // and the profile are closed, the screenshot is written.
+    engine.closeForExit();
+    engine::traceStartup("closed for exit");
+    std::fflush(nullptr);
+    std::_Exit(status);
+  }
+  return status;
+}
+
+// Makes the engine, starts the first scene and plays to the end; returns the exit status.
+int play(const tandleberry::CommandLine& cl, SDL_Window*& window) {
+  engine::Engine engine(engineOptions(cl), tandleberry::sceneTable());
+  engine::traceStartup("engine made (profile, sound device)");
+  tandleberry::provideHouseAds(engine, cl.adFail, cl.adLatency);
+  std::optional<tandleberry::Pilot> pilot;
+  attachPilot(pilot, engine, cl);
+  engine.start(cl.scene);
+  engine::traceStartup("first scene built");
+  return cl.headless ? runHeadless(engine, cl) : playInWindow(engine, cl, window);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,7 +206,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tandleberry: %s\n%s\n", problem.c_str(), tandleberry::usageText());
     return 2;
   }
-  SDL_Window* window = nullptr;
   try {
     // Before any window opens: a build without its pictures and sounds stops here with one line.
     engine::assetDirectory();
@@ -147,63 +213,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "tandleberry: cannot start SDL: %s\n", SDL_GetError());
       return 1;
     }
-    engine::Engine::Options options;
-    options.headless = cl->headless;
-    options.width = cl->width;
-    options.height = cl->height;
-    options.profilePath = cl->profile;
-    options.seed = cl->seed;
-    options.locale = cl->locale;
-    options.offline = cl->offline;
-    options.recordPath = cl->record;
-    options.replayPath = cl->replay;
-    options.audioDevice = !cl->headless;
-    int status = 0;
-    {
-      engine::Engine engine(options, tandleberry::sceneTable());
-      engine::traceStartup("engine made (profile, sound device)");
-      tandleberry::provideHouseAds(engine, cl->adFail, cl->adLatency);
-      // The pilot presses the on-screen controls as a player would; while a log is replayed the
-      // engine plays the logged presses instead, so the pilot is not attached then.
-      // Made only when it plays: it plans over a route graph that takes a while to build.
-      std::optional<tandleberry::Pilot> pilot;
-      if (cl->autoplay && !engine.replaying()) {
-        pilot.emplace();
-        pilot->onGameOver = [](const tandleberry::Pilot::GameResult& r) {
-          std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
-          std::fflush(stdout);
-        };
-        pilot->attach(engine);
-      }
-      engine.start(cl->scene);
-      engine::traceStartup("first scene built");
-      if (cl->headless) {
-        status = runHeadless(engine, *cl);
-      } else {
-        // The first frame's pictures load on other cores while the window and its renderer are made.
-        auto pictures = std::make_shared<engine::PictureLoader>(pictureCacheFolder());
-        pictures->prefetch(engine::Renderer::plan(engine.scene(), cl->width, cl->height));
-        window = openWindow(*cl);
-        if (!window) return 1;
-        status = runWindow(engine, *cl, window, pictures);
-        if (!kSanitized) {
-          // A window's game ends without tearing down what the process's end frees anyway (the
-          // graphics driver's textures, the sound device, whose closing waits 50 ms for its
-          // thread): the input log and the profile are closed, the screenshot is written.
-          engine.closeForExit();
-          engine::traceStartup("closed for exit");
-          std::fflush(nullptr);
-          std::_Exit(status);
-        }
-      }
-    }
+    SDL_Window* window = nullptr;
+    const int status = play(*cl, window);
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
     return status;
-  } catch (const engine::AssetError& e) {
-    std::fprintf(stderr, "tandleberry: %s\n", e.what());
-    return 1;
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // a missing picture or sound (engine::AssetError) among them
     std::fprintf(stderr, "tandleberry: %s\n", e.what());
     return 1;
   }

@@ -532,6 +532,36 @@ TEST(EngineInput, AHeldButtonIsLetGoWhenTheSceneChanges) {
   EXPECT_EQ(second.presses, 1);
 }
 
+TEST(EngineScenes, AnObjectKeptAcrossScenesMovesOnWithItsTagAndStepsWhileTheRestGoes) {
+  Journal j;
+  auto first = [](Scene& s) {
+    GameObject& keeper = s.createObject("Keeper");
+    keeper.setTag("Kept");
+    keeper.addComponent<Recorder>().label = "keeper";
+    keeper.keepAcrossScenes();
+    s.createObject("Plain").addComponent<Recorder>().label = "plain";
+  };
+  auto second = [](Scene& s) { s.createObject("Fresh"); };
+  testing_support::TestEngine t({{"first", first}, {"second", second}});
+  t->start(0);
+  t.frames(1);
+  EXPECT_TRUE(t->scene().findByName("Keeper")->keptAcrossScenes());
+  EXPECT_FALSE(t->scene().findByName("Plain")->keptAcrossScenes());
+  t->loadScene(1);  // at the end of the next frame
+  t.frames(1);
+  j.lines.clear();
+  t.frames(2);
+  const Scene& now = t->scene();
+  EXPECT_EQ(now.findByName("Plain"), nullptr);
+  EXPECT_NE(now.findByName("Fresh"), nullptr);
+  const GameObject* keeper = now.findWithTag("Kept");
+  ASSERT_NE(keeper, nullptr) << "found by its tag in the new scene";
+  EXPECT_EQ(keeper->name(), "Keeper");
+  EXPECT_TRUE(keeper->keptAcrossScenes());
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"keeper.frame", "keeper.frame"}))
+      << "it goes on stepping, without being created or started again";
+}
+
 TEST(EngineTime, ALongFrameRunsAtMostEightPhysicsStepsAndDropsTheRest) {
   auto t = engineWithScene([](Scene& s) { s.createObject("nothing"); });
   Engine& e = **t;

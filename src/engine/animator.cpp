@@ -46,8 +46,6 @@ int Animator::find(std::string_view name) const {
   return -1;
 }
 
-bool Animator::hasState(std::string_view name) const { return find(name) >= 0; }
-
 void Animator::play(std::string_view state) {
   const int s = find(state);
   if (s >= 0) enter(s);

@@ -70,7 +70,6 @@ class Animator : public Component {
   bool isTriggerSet(std::string_view name) const;
   // The state playing on the base layer now.
   const std::string& currentStateName() const;
-  bool hasState(std::string_view name) const;
 
   void advance(float deltaTime);
 

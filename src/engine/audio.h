@@ -75,7 +75,6 @@ class AudioSystem {
   bool paused() const { return paused_; }
   void waitToStart(AudioSource& source);
   void forget(AudioSource& source);
-  size_t waitingToStart() const { return waiting_.size(); }
 
  private:
   bool open_ = false;

@@ -16,7 +16,6 @@ class Routine {
  public:
   struct promise_type {
     double resumeAt = 0.0;  // game clock at which the current wait ends
-    bool waitsRealTime = false;
     GameObject* owner = nullptr;
 
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }

@@ -16,6 +16,17 @@ const char* kindName(InputEvent::Kind k) {
   }
   return "press";
 }
+
+bool kindOfName(const std::string& name, InputEvent::Kind& kind) {
+  for (InputEvent::Kind k :
+       {InputEvent::Kind::Press, InputEvent::Kind::Release, InputEvent::Kind::Cancel, InputEvent::Kind::Pick}) {
+    if (name == kindName(k)) {
+      kind = k;
+      return true;
+    }
+  }
+  return false;
+}
 }  // namespace
 
 InputRecorder::InputRecorder(const std::string& path) : out_(path, std::ios::trunc) {
@@ -54,65 +65,48 @@ std::optional<InputReplay> InputReplay::load(const std::string& path, std::strin
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
-    std::string first, kind, control;
-    words >> first;
-    if (first == "seed") {
-      uint64_t s = 0;
-      if (!(words >> s)) {
-        error = path + ":" + std::to_string(number) + ": bad seed line";
-        return std::nullopt;
-      }
-      replay.seed_ = s;
-      continue;
-    }
-    if (first == "network") {
-      std::string state;
-      words >> state;
-      if (state != "online" && state != "offline") {
-        error = path + ":" + std::to_string(number) + ": expected 'network online' or 'network offline'";
-        return std::nullopt;
-      }
-      replay.online_ = state == "online";
-      continue;
-    }
-    int64_t frame = 0;
-    auto [ptr, ec] = std::from_chars(first.data(), first.data() + first.size(), frame);
-    if (ec != std::errc() || ptr != first.data() + first.size() || frame < 0 || !(words >> kind)) {
-      error = path + ":" + std::to_string(number) + ": expected 'FRAME EVENT CONTROL'";
+    if (std::string problem = replay.readLine(line); !problem.empty()) {
+      error = path + ":" + std::to_string(number) + ": " + problem;
       return std::nullopt;
     }
-    if (kind == "dt") {
-      float dt = 0;
-      if (!(words >> dt) || dt <= 0) {
-        error = path + ":" + std::to_string(number) + ": bad frame time";
-        return std::nullopt;
-      }
-      replay.times_[frame] = dt;
-      continue;
-    }
-    InputEvent e;
-    if (kind == "press")
-      e.kind = InputEvent::Kind::Press;
-    else if (kind == "release")
-      e.kind = InputEvent::Kind::Release;
-    else if (kind == "cancel")
-      e.kind = InputEvent::Kind::Cancel;
-    else if (kind == "pick")
-      e.kind = InputEvent::Kind::Pick;
-    else {
-      error = path + ":" + std::to_string(number) + ": unknown event '" + kind + "'";
-      return std::nullopt;
-    }
-    if (!(words >> control) || (e.kind == InputEvent::Kind::Pick && !(words >> e.value))) {
-      error = path + ":" + std::to_string(number) + ": missing control name";
-      return std::nullopt;
-    }
-    e.control = control;
-    replay.events_[frame].push_back(e);
-    replay.last_ = std::max(replay.last_, frame);
   }
   return replay;
+}
+
+std::string InputReplay::readLine(const std::string& line) {
+  std::istringstream words(line);
+  std::string first;
+  words >> first;
+  if (first == "seed") {
+    uint64_t s = 0;
+    if (!(words >> s)) return "bad seed line";
+    seed_ = s;
+    return {};
+  }
+  if (first == "network") {
+    std::string state;
+    words >> state;
+    if (state != "online" && state != "offline") return "expected 'network online' or 'network offline'";
+    online_ = state == "online";
+    return {};
+  }
+  int64_t frame = 0;
+  std::string kind;
+  auto [ptr, ec] = std::from_chars(first.data(), first.data() + first.size(), frame);
+  if (ec != std::errc() || ptr != first.data() + first.size() || frame < 0 || !(words >> kind))
+    return "expected 'FRAME EVENT CONTROL'";
+  if (kind == "dt") {
+    float dt = 0;
+    if (!(words >> dt) || dt <= 0) return "bad frame time";
+    times_[frame] = dt;
+    return {};
+  }
+  InputEvent e;
+  if (!kindOfName(kind, e.kind)) return "unknown event '" + kind + "'";
+  if (!(words >> e.control) || (e.kind == InputEvent::Kind::Pick && !(words >> e.value))) return "missing control name";
+  events_[frame].push_back(e);
+  last_ = std::max(last_, frame);
+  return {};
 }
 
 const std::vector<InputEvent>* InputReplay::eventsAt(int64_t frame) const {

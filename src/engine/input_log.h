@@ -51,6 +51,9 @@ class InputReplay {
   int64_t lastFrame() const { return last_; }
 
  private:
+  // Takes in one line that is not a comment; returns what is wrong with it, or nothing.
+  std::string readLine(const std::string& line);
+
   std::optional<uint64_t> seed_;
   std::optional<bool> online_;
   std::map<int64_t, std::vector<InputEvent>> events_;

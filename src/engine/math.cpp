@@ -36,7 +36,4 @@ Vec3 eulerForward(Vec3 e) {
   return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z2)};
 }
 
-bool eulerFlipsX(Vec3 e) { return std::cos(e.y * kPi / 180.f) < 0.f; }
-bool eulerFlipsY(Vec3 e) { return std::cos(e.x * kPi / 180.f) < 0.f; }
-
 }  // namespace engine

@@ -45,11 +45,6 @@ std::optional<Color> parseHexColor(std::string_view text);
 // applied Z first, then X, then Y; particle effects emit along it.
 Vec3 eulerForward(Vec3 eulerDegrees);
 
-// True when the rotation mirrors a sprite left to right (turned about Y by more than 90 degrees).
-bool eulerFlipsX(Vec3 eulerDegrees);
-// True when the rotation turns a sprite upside down (turned about X by more than 90 degrees).
-bool eulerFlipsY(Vec3 eulerDegrees);
-
 constexpr float kPi = 3.1415927f;
 
 }  // namespace engine

@@ -15,7 +15,6 @@ Scene& Component::scene() const { return owner_->scene(); }
 void Component::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  onEnabledChanged();
   if (auto* b = dynamic_cast<Behaviour*>(this); b && owner_ && owner_->activeInHierarchy() && b->created_) {
     if (on)
       b->onEnable();

@@ -44,7 +44,6 @@ class Component {
   virtual void onDetach() {}
   // The object became active or inactive in the hierarchy.
   virtual void onActivation(bool /*active*/) {}
-  virtual void onEnabledChanged() {}
   // The object's first creation step is running (at scene load, copy or first activation).
   virtual void onSceneCreate() {}
 
@@ -111,7 +110,6 @@ class GameObject {
 
   Scene& scene() const { return *scene_; }
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
   void setTag(std::string_view tag);
 
@@ -161,7 +159,6 @@ class GameObject {
   // This object's component, or its nearest parent's.
   template <class T>
   T* getComponentInParent() const;
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Kept when the next scene loads (at most a few objects, without physics).
   void keepAcrossScenes() { keep_ = true; }

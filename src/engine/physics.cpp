@@ -24,6 +24,29 @@ b2AABB tightBounds(b2Fixture* f) {
   f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
   return box;
 }
+
+// A collider's fixture on `body`: its shape scaled by `scale` and placed at `offset` on the body,
+// with the collider's settings and layers.
+b2Fixture* createFixture(b2Body& body, Collider& c, Vec2 offset, Vec2 scale) {
+  b2PolygonShape box;
+  b2CircleShape circle;
+  b2FixtureDef def;
+  if (c.shape == Collider::Shape::Box) {
+    box.SetAsBox(c.size.x * 0.5f * scale.x, c.size.y * 0.5f * scale.y, {offset.x, offset.y}, 0);
+    def.shape = &box;
+  } else {
+    circle.m_radius = c.radius * scale.x;
+    circle.m_p = {offset.x, offset.y};
+    def.shape = &circle;
+  }
+  def.isSensor = c.isTrigger;
+  def.density = c.density;
+  def.friction = c.friction;
+  def.filter.categoryBits = c.category;
+  def.filter.maskBits = c.mask;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  return body.CreateFixture(&def);
+}
 }  // namespace
 
 // ---- Body -------------------------------------------------------------------------------------
@@ -159,8 +182,6 @@ PhysicsWorld::PhysicsWorld(Vec2 gravity)
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-void PhysicsWorld::setGravity(Vec2 g) { world_->SetGravity({g.x, g.y}); }
-
 void PhysicsWorld::add(Body& b) {
   bodies_.push_back(&b);
   unmade_.push_back(&b);
@@ -212,48 +233,38 @@ void PhysicsWorld::makeBody(Body& b) {
   std::erase(unmade_, &b);
 }
 
+// A collider carried by a body goes on that body (made first when it is not yet), its offset moved
+// by where the collider's object stands on the carrier's.
+b2Body* PhysicsWorld::carrierBody(Body& carrier, Collider& c, Vec2& offset) {
+  if (!carrier.body_) makeBody(carrier);
+  const Vec3 here = c.gameObject().position(), base = carrier.gameObject().position();
+  offset = offset + Vec2{here.x - base.x, here.y - base.y};
+  c.carrier_ = &carrier;
+  return carrier.body_;
+}
+
+// A collider that no body carries gets a static body of its own at its object's position.
+b2Body* PhysicsWorld::ownBody(Collider& c) {
+  GameObject& o = c.gameObject();
+  b2BodyDef def;
+  const Vec3 p = o.position();
+  def.position = {p.x, p.y};
+  def.enabled = o.activeInHierarchy();
+  c.ownBody_ = world_->CreateBody(&def);
+  c.syncedVersion_ = o.transformVersion();
+  return c.ownBody_;
+}
+
 void PhysicsWorld::makeFixture(Collider& c) {
   GameObject& o = c.gameObject();
   Body* carrier = o.getComponentInParent<Body>();
-  b2Body* target = nullptr;
   // The collider's size and offset follow the object's whole scale, its parents' included, as its
   // picture does.
   const GameObject::Affine world = o.worldAffine();
-  const float scaleX = std::hypot(world.a, world.b), scaleY = std::hypot(world.c, world.d);
-  Vec2 local{c.offset.x * scaleX, c.offset.y * scaleY};
-  if (carrier) {
-    if (!carrier->body_) makeBody(*carrier);
-    target = carrier->body_;
-    const Vec3 here = o.position(), base = carrier->gameObject().position();
-    local = local + Vec2{here.x - base.x, here.y - base.y};
-    c.carrier_ = carrier;
-  } else {
-    b2BodyDef def;
-    const Vec3 p = o.position();
-    def.position = {p.x, p.y};
-    def.enabled = o.activeInHierarchy();
-    c.ownBody_ = world_->CreateBody(&def);
-    target = c.ownBody_;
-    c.syncedVersion_ = o.transformVersion();
-  }
-  b2PolygonShape box;
-  b2CircleShape circle;
-  b2FixtureDef def;
-  if (c.shape == Collider::Shape::Box) {
-    box.SetAsBox(c.size.x * 0.5f * scaleX, c.size.y * 0.5f * scaleY, {local.x, local.y}, 0);
-    def.shape = &box;
-  } else {
-    circle.m_radius = c.radius * scaleX;
-    circle.m_p = {local.x, local.y};
-    def.shape = &circle;
-  }
-  def.isSensor = c.isTrigger;
-  def.density = c.density;
-  def.friction = c.friction;
-  def.filter.categoryBits = c.category;
-  def.filter.maskBits = c.mask;
-  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  c.fixture_ = target->CreateFixture(&def);
+  const Vec2 scale{std::hypot(world.a, world.b), std::hypot(world.c, world.d)};
+  Vec2 offset{c.offset.x * scale.x, c.offset.y * scale.y};
+  b2Body* target = carrier ? carrierBody(*carrier, c, offset) : ownBody(c);
+  c.fixture_ = createFixture(*target, c, offset, scale);
   if (carrier && carrier->mass > 0) {
     b2MassData md;
     md.mass = carrier->mass;

@@ -96,8 +96,6 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-  void setGravity(Vec2 g);
-
   // One fixed step. Trigger contacts that began are collected for delivery afterwards.
   void step(float dt);
   struct Contact {
@@ -123,6 +121,8 @@ class PhysicsWorld {
   class Listener;
   void makeBody(Body& b);
   void makeFixture(Collider& c);
+  b2Body* carrierBody(Body& carrier, Collider& c, Vec2& offset);
+  b2Body* ownBody(Collider& c);
   void pushTransforms();
   void pullTransforms();
 

@@ -34,7 +34,6 @@ class PictureLoader {
   PictureLoader(const PictureLoader&) = delete;
   PictureLoader& operator=(const PictureLoader&) = delete;
 
-  const PictureCache& cache() const { return cache_; }
   // Starts loading these pictures (repeats are loaded once) and drawing these texts on worker
   // threads. Call it once, before anything is loaded.
   void prefetch(const FramePlan& plan);

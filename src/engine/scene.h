@@ -76,7 +76,6 @@ class Scene {
   const std::vector<SpriteRenderer*>& spriteRenderers() const { return sprites_; }
   const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
   const std::vector<UiRect*>& uiElements() const { return ui_; }
-  const std::vector<AudioSource*>& audioSources() const { return sounds_; }
 
   // Used by the engine's built-in components to join and leave the scene's systems.
   void registerComponent(Component* c);

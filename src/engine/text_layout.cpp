@@ -18,6 +18,7 @@ namespace engine {
 
 namespace {
 constexpr float kShrinkStep = 0.92f;  // each try is this much smaller than the one before
+constexpr int kSmallestPixels = 4;    // no text is fitted smaller, whatever its least size
 }  // namespace
 
 Fonts::~Fonts() {
@@ -106,8 +107,8 @@ Layout layOut(TTF_Font* font, const std::string& text, int width) {
 }  // namespace
 
 FittedText fitText(Fonts& fonts, const TextRequest& r) {
-  const int least = std::max(4, std::min(r.minPixels > 0 ? r.minPixels : r.pixels, r.pixels));
-  int pixels = std::max(4, r.pixels);
+  const int least = std::max(kSmallestPixels, std::min(r.minPixels > 0 ? r.minPixels : r.pixels, r.pixels));
+  int pixels = std::max(kSmallestPixels, r.pixels);
   while (true) {
     TTF_Font* font = fonts.get(pixels, 0);
     if (!font) return {r.text, pixels};
@@ -193,6 +194,49 @@ SDL_Surface* emptySurface(int w, int h) {
   return s;
 }
 
+// The rim's size follows the size the text was fitted at; a text without an outline has none.
+int rimPixels(const TextRequest& r, const FittedText& fitted) {
+  if (r.outline <= 0) return 0;
+  return std::max(1, static_cast<int>(std::lround(static_cast<float>(r.outline) * fitted.pixels / r.pixels)));
+}
+
+struct LineSpan {
+  size_t start, length;
+  int width;
+};
+
+// The lines of a fitted text: where each starts, its length and its width in pixels; `widest` is
+// the widest's width.
+std::vector<LineSpan> measureLines(TTF_Font* font, const std::string& text, int& widest) {
+  std::vector<LineSpan> lines;
+  widest = 0;
+  for (size_t start = 0;;) {
+    const size_t end = text.find('\n', start);
+    const size_t length = (end == std::string::npos ? text.size() : end) - start;
+    const int w = widthOf(font, text.substr(start, length));
+    lines.push_back({start, length, w});
+    widest = std::max(widest, w);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Draws one line from `x0`, `y`, run by run (each run a stretch of one colour), onto the fill and,
+// when the text has one, in white onto the rim.
+void drawRuns(const std::string& text, const std::vector<uint32_t>& colours, const LineSpan& line, int x0, int y,
+              TTF_Font* font, TTF_Font* rimFont, TextPixels& out) {
+  for (size_t a = line.start; a < line.start + line.length;) {
+    size_t b = a;
+    while (b < line.start + line.length && colours[b] == colours[a]) ++b;
+    const std::string run = text.substr(a, b - a);
+    const int x = x0 + widthOf(font, text.substr(line.start, a - line.start));
+    place(TTF_RenderUTF8_Blended(font, run.c_str(), sdlColour(colours[a])), out.fill, x, y);
+    if (out.rim) place(TTF_RenderUTF8_Blended(rimFont, run.c_str(), SDL_Color{255, 255, 255, 255}), out.rim, x, y);
+    a = b;
+  }
+}
+
 // A rich text: fitted as its plain text is, then drawn line by line and run by run, each run in
 // its colour, the lines aligned as TTF's wrapped rendering aligns them.
 TextPixels renderRich(Fonts& fonts, const TextRequest& r) {
@@ -204,45 +248,21 @@ TextPixels renderRich(Fonts& fonts, const TextRequest& r) {
   const std::vector<uint32_t> colours = coloursOfLines(runs, fitted.lines);
   TTF_Font* font = fonts.get(fitted.pixels, 0);
   if (!font) return {};
-  const int rim =
-      r.outline > 0
-          ? std::max(1, static_cast<int>(std::lround(static_cast<float>(r.outline) * fitted.pixels / r.pixels)))
-          : 0;
+  const int rim = rimPixels(r, fitted);
   TTF_Font* rimFont = rim > 0 ? fonts.get(fitted.pixels, rim) : nullptr;
 
-  struct Line {
-    size_t start, length;
-    int width;
-  };
-  std::vector<Line> lines;
   int widest = 0;
-  for (size_t start = 0;;) {
-    const size_t end = fitted.lines.find('\n', start);
-    const size_t length = (end == std::string::npos ? fitted.lines.size() : end) - start;
-    const int w = widthOf(font, fitted.lines.substr(start, length));
-    lines.push_back({start, length, w});
-    widest = std::max(widest, w);
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
+  const std::vector<LineSpan> lines = measureLines(font, fitted.lines, widest);
   const int skip = TTF_FontLineSkip(font);
+  const int height = skip * static_cast<int>(lines.size());
   TextPixels out;
-  out.fill = emptySurface(widest, skip * static_cast<int>(lines.size()));
-  if (rimFont) out.rim = emptySurface(widest + 2 * rim, skip * static_cast<int>(lines.size()) + 2 * rim);
+  out.fill = emptySurface(widest, height);
+  if (rimFont) out.rim = emptySurface(widest + 2 * rim, height + 2 * rim);
   if (!out.fill) return out;
   for (size_t k = 0; k < lines.size(); ++k) {
-    const Line& line = lines[k];
+    const LineSpan& line = lines[k];
     const int x0 = r.align == 0 ? 0 : r.align == 2 ? widest - line.width : (widest - line.width) / 2;
-    const int y = skip * static_cast<int>(k);
-    for (size_t a = line.start; a < line.start + line.length;) {
-      size_t b = a;
-      while (b < line.start + line.length && colours[b] == colours[a]) ++b;
-      const std::string run = fitted.lines.substr(a, b - a);
-      const int x = x0 + widthOf(font, fitted.lines.substr(line.start, a - line.start));
-      place(TTF_RenderUTF8_Blended(font, run.c_str(), sdlColour(colours[a])), out.fill, x, y);
-      if (out.rim) place(TTF_RenderUTF8_Blended(rimFont, run.c_str(), SDL_Color{255, 255, 255, 255}), out.rim, x, y);
-      a = b;
-    }
+    drawRuns(fitted.lines, colours, line, x0, skip * static_cast<int>(k), font, rimFont, out);
   }
   return out;
 }
@@ -264,12 +284,7 @@ TextPixels renderText(Fonts& fonts, const TextRequest& r) {
   };
   TextPixels out;
   out.fill = render(0);
-  if (r.outline > 0 && out.fill) {
-    // The rim's size follows the size the text was fitted at.
-    const int rim =
-        std::max(1, static_cast<int>(std::lround(static_cast<float>(r.outline) * fitted.pixels / r.pixels)));
-    out.rim = render(rim);
-  }
+  if (r.outline > 0 && out.fill) out.rim = render(rimPixels(r, fitted));
   return out;
 }
 

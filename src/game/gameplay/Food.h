@@ -30,7 +30,6 @@ class Food : public engine::Behaviour {
 
   bool GetEaten() const { return etn; }
   void SetEaten(bool eat) { etn = eat; }
-  void setPlatform(int plat) { platform = plat; }
   void sumP();
 
  private:

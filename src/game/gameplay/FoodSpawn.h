@@ -53,18 +53,14 @@ class FoodSpawn : public engine::Behaviour {
   void InstNormal();
   void RotInst(float x, float y);
 
-  bool GetGolden() const { return golden; }
   void SetGolden(bool g) { golden = g; }
   bool GetMRare() const { return mRare; }
   void SetMRare(bool m) { mRare = m; }
   bool GetURare() const { return uRare; }
   void SetURare(bool u) { uRare = u; }
   bool GetGoldenInst() const { return goldenInst; }
-  void SetGoldenInst(bool g) { goldenInst = g; }
   bool GetMRareInst() const { return mRareInst; }
-  void SetMRareInst(bool m) { mRareInst = m; }
   bool GetURareInst() const { return uRareInst; }
-  void SetURareInst(bool u) { uRareInst = u; }
 
   // The capacity pN and full flag bpN of platform 1..10; nothing for any other number.
   int* capacityOf(int platform);

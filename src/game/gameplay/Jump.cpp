@@ -9,6 +9,13 @@
 
 namespace tandleberry {
 
+namespace {
+// Falling at least this fast (world units per second) makes a hard landing, with its squash and sound.
+constexpr float kHardLandingSpeed = 6.0f;
+// How long a jump's puff of dust stays before it is removed.
+constexpr float kJumpDustSeconds = 1.0f;
+}  // namespace
+
 void Jump::onCreate() {
   if (auto* body = gameObject().getComponentInParent<engine::Body>()) rb = body;
   if (auto* a = gameObject().getComponentInParent<engine::Animator>()) anim = a;
@@ -22,14 +29,6 @@ void Jump::Up() {
   bPressed = false;
   inab = false;
   isJumping = false;
-}
-
-void Jump::stopRunDust() {
-  if (!pl) return;
-  if (engine::ParticleSystem* d = pl->runDust(); d && d->isEmitting()) {
-    d->stop();
-    pl->playerP->setActive(false);
-  }
 }
 
 void Jump::onFrame() {
@@ -48,9 +47,9 @@ void Jump::onFrame() {
     Jumps();
     if (AudioM && AudioM->jumpVoice) AudioM->jumpVoice->play();
   }
-  if (falling) stopRunDust();
+  if (falling && pl) pl->stopRunDust();
   ModifyPhysics();
-  if (isJumping) stopRunDust();
+  if (isJumping && pl) pl->stopRunDust();
 
   if (onGround) {
     falling = false;
@@ -59,10 +58,10 @@ void Jump::onFrame() {
   } else {
     if (anim) anim->setBool("isJumping", true);
     if (rb) rb->setGravityScale(falling ? kFallingGravityScale : kRisingGravityScale);
-    stopRunDust();
+    if (pl) pl->stopRunDust();
   }
   if (onGround && anim && anim->currentStateName() == "TakeOf") anim->play("Jump");
-  if (falling && rb && rb->velocity().y <= -6.0f) {
+  if (falling && rb && rb->velocity().y <= -kHardLandingSpeed) {
     if (anim) anim->play("Land");
     if (AudioM) AudioM->PlayLanding();
   }
@@ -77,7 +76,7 @@ void Jump::Jumps() {
   const float characterY = rb ? rb->gameObject().position().y : probe.y;
   if (dust) {
     engine::GameObject& puff = instantiate(*dust, {probe.x, characterY, 0});
-    destroy(puff, 1.0f);
+    destroy(puff, kJumpDustSeconds);
   }
   if (anim) anim->setTrigger("takeOf");
   isJumping = true;

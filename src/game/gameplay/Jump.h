@@ -43,9 +43,6 @@ class Jump : public engine::Behaviour {
   void Up();
   void Jumps();
   void ModifyPhysics();
-
- private:
-  void stopRunDust();
 };
 
 }  // namespace tandleberry

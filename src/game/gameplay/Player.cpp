@@ -12,6 +12,10 @@ namespace {
 // The run dust trails behind the character; the odd 90.00001 keeps the effect's turn exactly as tuned.
 constexpr engine::Vec3 kDustRunningLeft{-180.0f, -90.00001f, 90.00001f};
 constexpr engine::Vec3 kDustRunningRight{0.0f, -90.00001f, 90.00001f};
+// Touching rotten fruit: the character blinks poisoned this many times, each time on, then off.
+constexpr int kPoisonBlinks = 5;
+constexpr float kPoisonOnSeconds = 0.15f;
+constexpr float kPoisonOffSeconds = 0.2f;
 }  // namespace
 
 engine::ParticleSystem* Player::runDust() const {
@@ -110,7 +114,7 @@ void Player::StopMoving() {
 }
 
 void Player::onTriggerEnter(engine::GameObject& other) {
-  if (other.tag() == tags::kRotten) startRoutine(Blink(5, 0.15f, 0.2f));
+  if (other.tag() == tags::kRotten) startRoutine(Blink(kPoisonBlinks, kPoisonOnSeconds, kPoisonOffSeconds));
   if (other.tag() == tags::kEnd && AudioM) {
     if (AudioM->attack) AudioM->attack->stop();
     if (AudioM->heal) AudioM->heal->stop();

@@ -46,11 +46,12 @@ class Player : public engine::Behaviour {
   void StopMoving();
   engine::Routine Blink(int nTimes, float timeOn, float timeOff);
 
-  // The run dust's particle effect, when the loadout has given one.
-  engine::ParticleSystem* runDust() const;
+  // Stops the run dust and hides it; the jump calls this too, as the character leaves the ground.
+  void stopRunDust();
 
  private:
-  void stopRunDust();
+  // The run dust's particle effect, when the loadout has given one.
+  engine::ParticleSystem* runDust() const;
   // One frame of running: facing, trailing dust, and the sideways speed.
   void runOneFrame(bool left);
 };

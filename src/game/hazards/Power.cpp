@@ -14,9 +14,8 @@ namespace tandleberry {
 
 namespace {
 constexpr int kPowerSeconds = 3;
-// The potion heals for this long, then the first mark shrinks away for the settling time.
+// The potion heals for this long, then the first mark shrinks away (Power::kSettlingSeconds).
 constexpr float kHealingSeconds = 1.5f;
-constexpr float kSettlingSeconds = 0.19f;
 
 // "bought" makes the spell's button usable, a missing key or "notBought" does not; any other value
 // leaves the button as the scene has it.

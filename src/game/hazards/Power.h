@@ -15,6 +15,9 @@ class DecreaseChance;
 // harmless while it heals.
 class Power : public engine::Behaviour {
  public:
+  // After the potion has healed, the cleared chance mark shrinks away for this long ("ScaleDown").
+  static constexpr float kSettlingSeconds = 0.19f;
+
   engine::Ref<engine::Animator> anim;  // "startPower1", "endPower1"
   float timer = 0.0f;
   bool started = false;

@@ -58,7 +58,6 @@ void AudioManager::PlayBG() { play(backGround2); }
 void AudioManager::PlayGoblin() { play(goblinLaugh); }
 void AudioManager::PlayOrc() { play(growl); }
 void AudioManager::EnemyDeath() { play(nmeD); }
-void AudioManager::PlayButtonClick() { play(buttons); }
 void AudioManager::PlayToxic() { play(toxic); }
 
 void AudioManager::setAllMuted(bool muted) {

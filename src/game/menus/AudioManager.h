@@ -50,7 +50,6 @@ class AudioManager : public engine::Behaviour {
   void PlayGoblin();
   void PlayOrc();
   void EnemyDeath();
-  void PlayButtonClick();
   void PlayToxic();
 
   void Mute();

@@ -61,20 +61,20 @@ void ChallengeCompleted::ShowPanel(const std::string& reto) {
 
 engine::Routine ChallengeCompleted::Show3() {
   startRoutine(Show2());
-  co_await wait(3.5f);
+  co_await wait(kHiddenAt);
   showPanels(false);
 }
 
 engine::Routine ChallengeCompleted::Show2() {
   startRoutine(Show());
-  co_await wait(3.0f);
+  co_await wait(kWordsHiddenAt);
   showDetails(false);
   if (anim) anim->play("invokeEnd");
 }
 
 engine::Routine ChallengeCompleted::Show() {
   if (anim) anim->play("invoke2");
-  co_await wait(0.3f);
+  co_await wait(kPopInSeconds);
   showDetails(true);
 }
 

@@ -9,9 +9,18 @@
 namespace tandleberry {
 
 // Records a challenge met in play ("reto1".."reto8" := "done") and shows the completion popup
-// with the challenge's text for 3.5 s. A challenge already met is ignored.
+// with the challenge's text for 3.5 s (kHiddenAt). A challenge already met is ignored.
 class ChallengeCompleted : public engine::Behaviour {
  public:
+  // The popup's timeline in seconds from ShowPanel: the board pops in ("invoke2") and then shows
+  // its words; at kWordsHiddenAt the words go and the board shrinks away ("invokeEnd", which takes
+  // kShrinkSeconds); at kHiddenAt the popup is gone.
+  static constexpr float kPopInSeconds = 0.3f;
+  static constexpr float kWordsHiddenAt = 3.0f;
+  static constexpr float kShrinkSeconds = 0.4f;
+  static constexpr float kHiddenAt = 3.5f;
+  static_assert(kWordsHiddenAt + kShrinkSeconds <= kHiddenAt, "the board shrinks away before it is hidden");
+
   engine::Ref<engine::GameObject> wPanel;
   engine::Ref<engine::GameObject> wPanel2;
   engine::Ref<engine::Text> rText;

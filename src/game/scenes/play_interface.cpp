@@ -45,6 +45,31 @@ using palette::kInk;
 using palette::kLight;
 using palette::kWood;
 
+// A pop-in for marks and popups grows past its size and settles: the peak at kPopInPeakAt, its size
+// again at kPopInSeconds.
+constexpr float kPopInPeakAt = 0.2f;
+constexpr float kPopInSeconds = 0.3f;
+static_assert(kPopInSeconds == ChallengeCompleted::kPopInSeconds, "the popup shows its words once it has popped in");
+
+// The power's strike band: parked high above the field, it sweeps from the top row down past the
+// bottom one, fading in and out, within the power's 3 s.
+constexpr float kStrikeParkedY = 20;
+constexpr float kStrikeTopY = 2.7f;
+constexpr float kStrikeBottomY = -2.9f;
+constexpr float kStrikeSweepSeconds = 2.7f;
+constexpr float kStrikeFadeInSeconds = 0.15f;
+constexpr float kStrikeFadeOutAt = 2.6f;
+constexpr float kStrikeSeconds = 2.9f;
+constexpr Vec2 kStrikeSize{12.5f, 0.9f};
+
+// The chance marks stand in a row along the top bar from the first one's place; the potion's
+// sparkles show over the first, the mark a potion clears.
+constexpr Vec2 kFirstChanceMark{400, -62};
+constexpr float kChanceMarkSpacing = 95;
+
+// A spell button the profile holds none of is greyed out.
+constexpr Color kSpellDisabledTint{0.35f, 0.35f, 0.35f, 0.6f};
+
 // Text written on a light board: dark, without the rim that keeps text readable over the jungle.
 Text& boardText(Text& t, Color c) {
   t.color = c;
@@ -92,11 +117,11 @@ ParticleSettings heroSparkle(const std::string& picture, float size, int rate, i
   return p;
 }
 
-// A pop-in for marks and popups: grows past its size and settles.
+// Grows a mark or a popup in, past its size, and settles it.
 AnimState popIn(const std::string& name, Ref<GameObject> target = {}) {
-  return keyed(name, 0.3f, false,
-               {{AnimProperty::ScaleX, {{0, 0.2f}, {0.2f, 1.2f}, {0.3f, 1.0f}}, target},
-                {AnimProperty::ScaleY, {{0, 0.2f}, {0.2f, 1.2f}, {0.3f, 1.0f}}, target}});
+  return keyed(name, kPopInSeconds, false,
+               {{AnimProperty::ScaleX, {{0, 0.2f}, {kPopInPeakAt, 1.2f}, {kPopInSeconds, 1.0f}}, target},
+                {AnimProperty::ScaleY, {{0, 0.2f}, {kPopInPeakAt, 1.2f}, {kPopInSeconds, 1.0f}}, target}});
 }
 
 AnimState shrinkAway(const std::string& name, float length, Ref<GameObject> target = {}) {
@@ -162,19 +187,20 @@ DecreaseChance& buildChances(Scene& scene) {
   chances.setTag(tags::kDeC);
   auto& dc = chances.addComponent<DecreaseChance>();
   for (int i = 0; i < 2; ++i) {
-    const float x = 400.0f + 95.0f * static_cast<float>(i);
+    const float x = kFirstChanceMark.x + kChanceMarkSpacing * static_cast<float>(i);
+    const float y = kFirstChanceMark.y;
     const std::string n = std::to_string(i + 1);
-    Image& full = build::image(scene, "ChanceHeld" + n, nullptr, build::kTopLeft, {x, -62}, {80, 80},
+    Image& full = build::image(scene, "ChanceHeld" + n, nullptr, build::kTopLeft, {x, y}, {80, 80},
                                sprite("ui_chance_full", {90, 90}));
     full.gameObject().setTag(i == 0 ? tags::kSks1 : tags::kSks2);
-    Image& lost = build::image(scene, "ChanceLost" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86},
+    Image& lost = build::image(scene, "ChanceLost" + n, nullptr, build::kTopLeft, {x, y}, {86, 86},
                                sprite("ui_chance_lost", {90, 90}), 1);
     lost.gameObject().setTag(i == 0 ? tags::kSk1 : tags::kSk2);
     auto& markAnim = lost.gameObject().addComponent<Animator>();
     markAnim.addState(keyed("Still", 0.1f, false, {}));
     markAnim.addState(popIn("mark"));
-    markAnim.addState(shrinkAway("ScaleDown", 0.19f));
-    GameObject& poison = build::ui(scene, "ChancePoison" + n, nullptr, build::kTopLeft, {x, -62}, {86, 86}, 2);
+    markAnim.addState(shrinkAway("ScaleDown", Power::kSettlingSeconds));
+    GameObject& poison = build::ui(scene, "ChancePoison" + n, nullptr, build::kTopLeft, {x, y}, {86, 86}, 2);
     poison.addComponent<ParticleSystem>(uiSparkle("fx_mark_poison", 22, Color::white(), 10)).settings.playOnCreate =
         true;
     poison.setActive(false);
@@ -203,16 +229,8 @@ std::array<Text*, 3> buildBackpackRoom(Scene& scene) {
   return roomTexts;
 }
 
-// The loadout and the backpack's room.
-Load& buildLoadout(Scene& scene, Built& b, const std::array<Text*, 3>& roomTexts) {
-  Player* hero = b.hero;
-  GameObject& limits = scene.createObject("BackPackLimits");
-  limits.addComponent<BackPackLimits>();
-  GameObject& loadObject = scene.createObject("Load");
-  loadObject.setTag(tags::kLoad);
-  auto& load = loadObject.addComponent<Load>();
-  load.player = hero;
-  const Vec2 heroSize{0.8f, 0.8f};
+// The pictures of every look the loadout can put on the character, the enemies and the backpack.
+void addLookPictures(Load& load) {
   const struct {
     const char* look;
     Sprite* idle;
@@ -223,17 +241,17 @@ Load& buildLoadout(Scene& scene, Built& b, const std::array<Text*, 3>& roomTexts
                {"banded", &load.bandedIdle, &load.bandedRun},
                {"galactic", &load.galacticIdle, &load.galacticRun}};
   for (const auto& l : looks) {
-    *l.idle = sprite(std::string("hero_") + l.look + "_idle", heroSize);
-    *l.run = sprite(std::string("hero_") + l.look + "_run", heroSize, 4, 12);
+    *l.idle = sprite(std::string("hero_") + l.look + "_idle", kHeroPictureSize);
+    *l.run = sprite(std::string("hero_") + l.look + "_run", kHeroPictureSize, kRunFrames, kHeroRunFramesPerSecond);
   }
-  load.enemy = b.enemyTemplate->getComponent<nme>();
   Sprite* enemyLooks[4][2] = {{&load.nmeDefIdle, &load.nmeDefRun},
                               {&load.nme1Idle, &load.nme1Run},
                               {&load.nme2Idle, &load.nme2Run},
                               {&load.nme3Idle, &load.nme3Run}};
   for (int i = 0; i < 4; ++i) {
-    *enemyLooks[i][0] = sprite("enemy_" + std::to_string(i) + "_idle", {0.8f, 0.8f});
-    *enemyLooks[i][1] = sprite("enemy_" + std::to_string(i) + "_run", {0.8f, 0.8f}, 4, 8);
+    *enemyLooks[i][0] = sprite("enemy_" + std::to_string(i) + "_idle", kEnemyPictureSize);
+    *enemyLooks[i][1] =
+        sprite("enemy_" + std::to_string(i) + "_run", kEnemyPictureSize, kRunFrames, kEnemyRunFramesPerSecond);
   }
   Sprite* packs[8][2] = {{&load.backpDefIdle, &load.backpDefRun}, {&load.backp1Idle, &load.backp1Run},
                          {&load.backp2Idle, &load.backp2Run},     {&load.backp3Idle, &load.backp3Run},
@@ -241,9 +259,21 @@ Load& buildLoadout(Scene& scene, Built& b, const std::array<Text*, 3>& roomTexts
                          {&load.backp6Idle, &load.backp6Run},     {&load.backp7Idle, &load.backp7Run}};
   for (int i = 0; i < 8; ++i) {
     const std::string id = i == 0 ? "default" : std::to_string(i);
-    *packs[i][0] = sprite("backpack_" + id + "_idle", {0.5f, 0.5f});
-    *packs[i][1] = sprite("backpack_" + id + "_run", {0.5f, 0.5f});
+    *packs[i][0] = sprite("backpack_" + id + "_idle", kBackPackPictureSize);
+    *packs[i][1] = sprite("backpack_" + id + "_run", kBackPackPictureSize);
   }
+}
+
+// The loadout and the backpack's room.
+Load& buildLoadout(Scene& scene, Built& b, const std::array<Text*, 3>& roomTexts) {
+  GameObject& limits = scene.createObject("BackPackLimits");
+  limits.addComponent<BackPackLimits>();
+  GameObject& loadObject = scene.createObject("Load");
+  loadObject.setTag(tags::kLoad);
+  auto& load = loadObject.addComponent<Load>();
+  load.player = b.hero;
+  addLookPictures(load);
+  load.enemy = b.enemyTemplate->getComponent<nme>();
   load.fTxt1 = roomTexts[0];
   load.fTxt2 = roomTexts[1];
   load.fTxt3 = roomTexts[2];
@@ -254,58 +284,65 @@ Load& buildLoadout(Scene& scene, Built& b, const std::array<Text*, 3>& roomTexts
   return load;
 }
 
-// Spells, top right: the power sweeps a strike band down the whole field in under 3 s.
-void buildSpells(Scene& scene, Built& b, Load& load, DecreaseChance& dc) {
-  Engine& engine = scene.engine();
+// The power's controller and its strike band, which kills the enemies it sweeps over.
+Power& addPowerStrike(Scene& scene) {
   GameObject& spells = scene.createObject("Power");
   auto& power = spells.addComponent<Power>();
-  load.pow = &power;
   GameObject& strike = scene.createObject("Power1", &spells);
   strike.setTag(tags::kPower1);
-  strike.setLocalPosition({0, 20, 0});
+  strike.setLocalPosition({0, kStrikeParkedY, 0});
   strike.setAlpha(0);
-  auto& strikeArea = strike.addComponent<Collider>(Collider::box({12.5f, 0.9f}, {}, true));
+  auto& strikeArea = strike.addComponent<Collider>(Collider::box(kStrikeSize, {}, true));
   strikeArea.category = L::kHazard;
   strikeArea.mask = L::kEnemySensor;
-  strike.addComponent<SpriteRenderer>(sprite("fx_power_wave", {12.5f, 0.9f}), 25);
+  strike.addComponent<SpriteRenderer>(sprite("fx_power_wave", kStrikeSize), kOrderPowerStrike);
+  const AnimTrack parked = {AnimProperty::PositionY, {{0, kStrikeParkedY}}, &strike};
+  const AnimTrack unseen = {AnimProperty::Alpha, {{0, 0}}, &strike};
   auto& powerAnim = spells.addComponent<Animator>();
-  powerAnim.addState(keyed("Idle", 0.1f, false,
-                           {{AnimProperty::PositionY, {{0, 20}}, &strike}, {AnimProperty::Alpha, {{0, 0}}, &strike}}));
-  powerAnim.addState(keyed("startPower1", 2.9f, false,
-                           {{AnimProperty::PositionY, {{0, 2.7f}, {2.7f, -2.9f}}, &strike},
-                            {AnimProperty::Alpha, {{0, 0}, {0.15f, 1}, {2.6f, 1}, {2.9f, 0}}, &strike}}));
-  powerAnim.addState(keyed("endPower1", 0.1f, false,
-                           {{AnimProperty::PositionY, {{0, 20}}, &strike}, {AnimProperty::Alpha, {{0, 0}}, &strike}}));
-  power.ps = b.glow->getComponent<ParticleSystem>();
-  power.decreaseC = &dc;
+  powerAnim.addState(keyed("Idle", 0.1f, false, {parked, unseen}));
+  powerAnim.addState(
+      keyed("startPower1", kStrikeSeconds, false,
+            {{AnimProperty::PositionY, {{0, kStrikeTopY}, {kStrikeSweepSeconds, kStrikeBottomY}}, &strike},
+             {AnimProperty::Alpha,
+              {{0, 0}, {kStrikeFadeInSeconds, 1}, {kStrikeFadeOutAt, 1}, {kStrikeSeconds, 0}},
+              &strike}}));
+  powerAnim.addState(keyed("endPower1", 0.1f, false, {parked, unseen}));
+  return power;
+}
+
+// The power and potion buttons, and their keys.
+void addSpellButtons(Scene& scene, Power& power) {
   auto& powerButton = build::button(scene, "PowerButton", nullptr, build::kTopRight, {-330, -72}, {130, 130},
                                     sprite("ui_spell_power", {150, 150}));
   auto& potionButton = build::button(scene, "PotionButton", nullptr, build::kTopRight, {-480, -72}, {130, 130},
                                      sprite("ui_spell_potion", {150, 150}));
-  powerButton.disabledTint = Color{0.35f, 0.35f, 0.35f, 0.6f};
-  potionButton.disabledTint = Color{0.35f, 0.35f, 0.35f, 0.6f};
+  powerButton.disabledTint = kSpellDisabledTint;
+  potionButton.disabledTint = kSpellDisabledTint;
   Power* spellsController = &power;
   powerButton.onClick.push_back([spellsController] { spellsController->startPower(); });
   potionButton.onClick.push_back([spellsController] { spellsController->startPotion(); });
   power.powerButton = &powerButton.gameObject();
   power.potionButton = &potionButton.gameObject();
-  engine.bindKey(SDL_SCANCODE_Q, "PowerButton");
-  engine.bindKey(SDL_SCANCODE_E, "PotionButton");
-  // Healing: sparkles around the character and over the cleared mark, a halo and a light above.
+  scene.engine().bindKey(SDL_SCANCODE_Q, "PowerButton");
+  scene.engine().bindKey(SDL_SCANCODE_E, "PotionButton");
+}
+
+// Healing: sparkles around the character and over the cleared mark, a halo and a light above.
+void addHealEffects(Scene& scene, Built& b, Power& power) {
   GameObject& heal1 = scene.createObject("HealSparkles", b.player);
-  heal1.addComponent<ParticleSystem>(heroSparkle("fx_heal_plus", 0.25f, 14, 12));
+  heal1.addComponent<ParticleSystem>(heroSparkle("fx_heal_plus", 0.25f, 14, kOrderHero + 2));
   GameObject& heal2 = scene.createObject("HealGlow", b.player);
-  heal2.addComponent<ParticleSystem>(heroSparkle("fx_glow", 0.35f, 8, 9));
-  GameObject& healMark1 = build::ui(scene, "HealMark", nullptr, build::kTopLeft, {400, -62}, {90, 90}, 3);
+  heal2.addComponent<ParticleSystem>(heroSparkle("fx_glow", 0.35f, 8, kOrderHero - 1));
+  GameObject& healMark1 = build::ui(scene, "HealMark", nullptr, build::kTopLeft, kFirstChanceMark, {90, 90}, 3);
   healMark1.addComponent<ParticleSystem>(uiSparkle("fx_heal_plus", 26, Color::white(), 14));
-  GameObject& healMark2 = build::ui(scene, "HealMarkGlow", nullptr, build::kTopLeft, {400, -62}, {90, 90}, 3);
+  GameObject& healMark2 = build::ui(scene, "HealMarkGlow", nullptr, build::kTopLeft, kFirstChanceMark, {90, 90}, 3);
   healMark2.addComponent<ParticleSystem>(uiSparkle("fx_glow", 40, Color{1, 1, 1, 0.7f}, 6));
   power.p1 = heal1.getComponent<ParticleSystem>();
   power.p2 = heal2.getComponent<ParticleSystem>();
   power.sk1 = healMark1.getComponent<ParticleSystem>();
   power.sk11 = healMark2.getComponent<ParticleSystem>();
-  GameObject& ring =
-      build::spriteObject(scene, "HealRing", sprite("fx_heal_ring", {1.2f, 1.2f}), {0, 0.1f, 0}, 12, b.player);
+  GameObject& ring = build::spriteObject(scene, "HealRing", sprite("fx_heal_ring", {1.2f, 1.2f}), {0, 0.1f, 0},
+                                         kOrderHero + 2, b.player);
   ring.setActive(false);
   power.playerH = &ring;
   Image& topLight = build::image(scene, "HealLight", nullptr, build::kTop, {0, -150}, {700, 350},
@@ -313,6 +350,17 @@ void buildSpells(Scene& scene, Built& b, Load& load, DecreaseChance& dc) {
   topLight.raycastTarget = false;
   topLight.gameObject().setActive(false);
   power.topH = &topLight.gameObject();
+}
+
+// Spells, top right: the power sweeps a strike band down the whole field in under 3 s; the potion
+// heals a lost chance.
+void buildSpells(Scene& scene, Built& b, Load& load, DecreaseChance& dc) {
+  Power& power = addPowerStrike(scene);
+  load.pow = &power;
+  power.ps = b.glow->getComponent<ParticleSystem>();
+  power.decreaseC = &dc;
+  addSpellButtons(scene, power);
+  addHealEffects(scene, b, power);
 }
 
 // Clock.
@@ -373,17 +421,21 @@ void buildChallengePopup(Scene& scene) {
   auto& popupAnim = board.addComponent<Animator>();
   popupAnim.addState(keyed("Still", 0.1f, false, {}));
   popupAnim.addState(popIn("invoke2"));
-  popupAnim.addState(shrinkAway("invokeEnd", 0.4f));
+  popupAnim.addState(shrinkAway("invokeEnd", ChallengeCompleted::kShrinkSeconds));
   popup.anim = &popupAnim;
 }
 
-// Results panel.
-void buildResults(Scene& scene, Built& b) {
-  Engine& engine = scene.engine();
+// The results panel's controller.
+GOMenu& addResultsController(Scene& scene, Built& b) {
   GameObject& results = scene.createObject("GoMenuPanel");
   results.setTag(tags::kGoMenuPanel);
   auto& go = results.addComponent<GOMenu>();
   go.playerGObj = b.player;
+  return go;
+}
+
+// The dimmed screen and the board on it that the controller shows at game over.
+GameObject& addResultsBoard(Scene& scene, GOMenu& go) {
   GameObject& shade = build::ui(scene, "ResultsShade", nullptr, build::kCentre, {0, 0}, {4000, 3000}, 30);
   shade.addComponent<Image>().color = Color{0, 0, 0, 0.5f};
   GameObject& sheet = build::ui(scene, "ResultsPanel", &shade, build::kCentre, {0, 10}, {1100, 800}, 31);
@@ -391,24 +443,36 @@ void buildResults(Scene& scene, Built& b) {
   shade.setActive(false);
   go.gomenu = &shade;
   screen::label(scene, "ResultsTitle", &sheet, build::kTop, {0, -95}, {900, 90}, "RESULTS_TITLE", 72, kGold, 31);
-  // A row: its name from the language table, right-aligned, and the value the panel writes.
-  auto row = [&](const std::string& name, const std::string& key, float x, float y, const std::string& value) -> Text& {
-    // Kept inside the board's light middle (from 450 left of its centre): a longer word shrinks.
-    Text& l =
-        screen::boardLabel(scene, name + "Label", &sheet, build::kCentre, {x - 125, y}, {190, 60}, key, 38, kWood, 31);
-    l.align = Text::Align::Right;
-    Text& v = boardText(
-        build::text(scene, name, &sheet, build::kCentre, {x + 100, y}, {200, 60}, value, 44, kLight, 31), kInk);
-    v.align = Text::Align::Left;
-    return v;
-  };
-  go.scoreText = &row("ResultScore", "RESULTS_SCORE", -230, 150, "0");
-  go.hScoreText = &row("ResultBest", "RESULTS_BEST", -230, 80, "0");
-  go.timeNT = &row("ResultTime", "RESULTS_TIME", -230, 10, "00:00");
-  go.Coins = &row("ResultCoins", "RESULTS_COINS", -230, -60, "0");
-  go.Gems = &row("ResultGems", "RESULTS_GEMS", -230, -130, "0");
+  return sheet;
+}
+
+// A row of the results: its name from the language table, right-aligned, and the value the panel
+// writes. Kept inside the board's light middle (from 450 left of its centre): a longer word shrinks.
+Text& resultRow(Scene& scene, GameObject& sheet, const std::string& name, const std::string& key, float y,
+                const std::string& value) {
+  constexpr float kRowX = -230;
+  Text& l = screen::boardLabel(scene, name + "Label", &sheet, build::kCentre, {kRowX - 125, y}, {190, 60}, key, 38,
+                               kWood, 31);
+  l.align = Text::Align::Right;
+  Text& v = boardText(
+      build::text(scene, name, &sheet, build::kCentre, {kRowX + 100, y}, {200, 60}, value, 44, kLight, 31), kInk);
+  v.align = Text::Align::Left;
+  return v;
+}
+
+// The game's score, the best score, the clock, and the coins and gems earned.
+void addResultRows(Scene& scene, GameObject& sheet, GOMenu& go) {
+  go.scoreText = &resultRow(scene, sheet, "ResultScore", "RESULTS_SCORE", 150, "0");
+  go.hScoreText = &resultRow(scene, sheet, "ResultBest", "RESULTS_BEST", 80, "0");
+  go.timeNT = &resultRow(scene, sheet, "ResultTime", "RESULTS_TIME", 10, "00:00");
+  go.Coins = &resultRow(scene, sheet, "ResultCoins", "RESULTS_COINS", -60, "0");
+  go.Gems = &resultRow(scene, sheet, "ResultGems", "RESULTS_GEMS", -130, "0");
   build::image(scene, "ResultCoinIcon", &sheet, build::kCentre, {40, -60}, {56, 56}, sprite("ui_coin", {80, 80}), 31);
   build::image(scene, "ResultGemIcon", &sheet, build::kCentre, {40, -130}, {56, 56}, sprite("ui_gem", {80, 80}), 31);
+}
+
+// The fruit of each tier collected in the game, in a column on the board's right.
+void addFruitCounts(Scene& scene, GameObject& sheet, GOMenu& go) {
   const char* fruitIcons[] = {"fruit_common", "fruit_rare", "fruit_epic", "fruit_legendary"};
   Text* counts[4] = {};
   for (int i = 0; i < 4; ++i) {
@@ -424,6 +488,10 @@ void buildResults(Scene& scene, Built& b) {
   go.rareNumText = counts[1];
   go.mRareNumText = counts[2];
   go.uRareNumText = counts[3];
+}
+
+// Play again and back to the main menu, and their keys.
+void addResultButtons(Scene& scene, GameObject& sheet, GOMenu& go) {
   const screen::ButtonLook look{{380, 126}, 44, ""};
   auto& again =
       screen::woodButton(scene, "PlayAgain", &sheet, build::kBottom, {-220, 120}, look, "RESULTS_PLAY_AGAIN", 32);
@@ -432,8 +500,17 @@ void buildResults(Scene& scene, Built& b) {
   again.onClick.push_back([controller] { controller->PlayAgain(); });
   menu.onClick.push_back([controller] { controller->BackToMainMenu(); });
   // With the rate-us prompt up over the panel, the keys answer it with Later first.
-  engine.bindKeyToFirstShown(SDL_SCANCODE_RETURN, {"RateLater", "PlayAgain"});
-  engine.bindKeyToFirstShown(SDL_SCANCODE_ESCAPE, {"RateLater", "MainMenu"});
+  scene.engine().bindKeyToFirstShown(SDL_SCANCODE_RETURN, {"RateLater", "PlayAgain"});
+  scene.engine().bindKeyToFirstShown(SDL_SCANCODE_ESCAPE, {"RateLater", "MainMenu"});
+}
+
+// Results panel.
+void buildResults(Scene& scene, Built& b) {
+  GOMenu& go = addResultsController(scene, b);
+  GameObject& sheet = addResultsBoard(scene, go);
+  addResultRows(scene, sheet, go);
+  addFruitCounts(scene, sheet, go);
+  addResultButtons(scene, sheet, go);
 }
 
 }  // namespace

@@ -51,14 +51,6 @@ namespace L = layout;
 
 namespace {
 
-// Sorting orders of the world, back to front.
-constexpr int kOrderField = -100;
-constexpr int kOrderDecoration = -50;
-constexpr int kOrderFruit = 5;
-constexpr int kOrderEnemy = 8;
-constexpr int kOrderHero = 10;
-constexpr int kOrderEffects = 20;
-
 using palette::kGold;
 using palette::kLight;
 
@@ -137,7 +129,7 @@ GameObject& effectTemplate(Scene& scene, const std::string& name, const std::str
                            float fps) {
   GameObject& o = scene.createObject(name);
   o.setActive(false);
-  o.setLocalPosition({0, -50, 0});
+  o.setLocalPosition(kParked);
   auto& r = o.addComponent<SpriteRenderer>(sprite(picture, size, frames, fps), kOrderEffects);
   r.loopCycle = false;
   return o;
@@ -151,7 +143,8 @@ GameObject& soundObject(Scene& scene, GameObject& parent, const std::string& nam
   return o;
 }
 
-void buildField(Scene& scene, Built& b) {
+// The camera, the field's picture and the jungle beyond its sides.
+void addView(Scene& scene, Built& b) {
   b.camera = &build::camera(scene, {0, L::kRinkCentreY, -10}, L::kRinkHeight * 0.5f);
   b.camera->getComponent<Camera>()->background = Color::rgb255(15, 40, 30);
   b.camera->addComponent<AppSet>();
@@ -167,12 +160,15 @@ void buildField(Scene& scene, Built& b) {
     beyond.getComponent<SpriteRenderer>()->flipX = true;
   }
   b.camera->addComponent<CameraShake>();
+}
 
+// The platforms, the walls and the fall-out area below the bottom row, where the pit between
+// platforms 9 and 10 leads.
+void addSolids(Scene& scene) {
   for (size_t i = 0; i < L::kPlatforms.size(); ++i) addPlatform(scene, static_cast<int>(i) + 1, L::kPlatforms[i]);
   addWall(scene, "WallLeft", -L::kWallX - 0.5f);
   addWall(scene, "WallRight", L::kWallX + 0.5f);
 
-  // The fall-out area: below the bottom row, where the pit between platforms 9 and 10 leads.
   GameObject& fall = scene.createObject("FallOut");
   fall.setTag(tags::kEnd);
   fall.setLocalPosition({0, -3.6f, 0});
@@ -180,11 +176,14 @@ void buildField(Scene& scene, Built& b) {
   fc.category = L::kHazard;
   fc.mask = L::kPlayerLayer | L::kEnemySensor;
   fall.addComponent<end>();
+}
 
-  // Turn markers: enemies turn back at the walls, choose at random in the middle of the wide
-  // platforms, and walk off the other edges to the platform below.
-  for (int p : {1, 6, 9}) addMarker(scene, tags::kRDec1, p, -5.7f);
-  for (int p : {2, 8, 10}) addMarker(scene, tags::kLDec1, p, 5.7f);
+// Turn markers: enemies turn back at the walls, choose at random in the middle of the wide
+// platforms, and walk off the other edges to the platform below.
+void addTurnMarkers(Scene& scene) {
+  constexpr float kNearWallX = 5.7f;  // just short of the walls
+  for (int p : {1, 6, 9}) addMarker(scene, tags::kRDec1, p, -kNearWallX);
+  for (int p : {2, 8, 10}) addMarker(scene, tags::kLDec1, p, kNearWallX);
   // Where the new enemies land, so each picks its way.
   addMarker(scene, tags::kDec, 1, L::kEnemySpawns[0].x);
   addMarker(scene, tags::kDec, 2, L::kEnemySpawns[1].x);
@@ -193,8 +192,10 @@ void buildField(Scene& scene, Built& b) {
   addMarker(scene, tags::kDec, 5, 2.63f);
   addMarker(scene, tags::kDec, 9, -3.4f);
   addMarker(scene, tags::kDec, 10, 3.4f);
+}
 
-  // Decorations that bob in the air.
+// Decorations that bob in the air.
+void addDecorations(Scene& scene) {
   const struct {
     const char* picture;
     Vec2 size;
@@ -218,6 +219,13 @@ void buildField(Scene& scene, Built& b) {
   }
 }
 
+void buildField(Scene& scene, Built& b) {
+  addView(scene, b);
+  addSolids(scene);
+  addTurnMarkers(scene);
+  addDecorations(scene);
+}
+
 void buildAudio(Scene& scene, Built& b) {
   auto& am = addSoundManager(scene);
   GameObject& o = am.gameObject();
@@ -231,10 +239,11 @@ void buildAudio(Scene& scene, Built& b) {
   src("LandingSound", "landing", false, 0.7f, tags::kLanding);
   src("EnemyHitSound", "enemy_hit", false, 1.0f, tags::kEnemyHit);
   // The drums and bass stream as they play; the flute and marimba are decoded whole so both start
-  // on the same sample and loop together.
+  // on the same sample and loop together, at one volume.
+  constexpr float kMusicVolume = 0.55f;
   GameObject& music1 = scene.createObject("Music1", &o);
-  am.backGround = &music1.addComponent<AudioSource>(scene.engine().audio().stream("music_play_a"), true, 0.55f);
-  am.backGround2 = src("Music2", "music_play_b", true, 0.55f);
+  am.backGround = &music1.addComponent<AudioSource>(scene.engine().audio().stream("music_play_a"), true, kMusicVolume);
+  am.backGround2 = src("Music2", "music_play_b", true, kMusicVolume);
   am.nmeD = src("EnemyDeath", "enemy_death");
   am.buttons = src("ButtonClick", "button", false, 0.8f);
   am.growl = src("Growl", "growl", true, 0.5f);
@@ -249,18 +258,9 @@ void buildAudio(Scene& scene, Built& b) {
   am.start = src("Start", "start");
 }
 
-void buildPlayer(Scene& scene, Built& b) {
-  GameObject& hero = scene.createObject("Player");
-  b.player = &hero;
-  hero.setTag(tags::kPlayer);
-  hero.setLocalPosition({0.0f, -1.0f, 0});  // drops onto platform 7 when play begins
-  auto& body = hero.addComponent<Body>();
-  body.mass = tuning::kHeroMass;
-  auto& col = hero.addComponent<Collider>(Collider::box({L::kHeroWidth, L::kHeroHeight}));
-  col.category = L::kPlayerLayer;
-  col.mask = L::kGround | L::kItem | L::kEnemySensor | L::kHazard;
-  auto& spr = hero.addComponent<SpriteRenderer>(sprite("hero_default_idle", {0.8f, 0.8f}), kOrderHero);
-  spr.offset = {0, 0.1f};
+// The character's squash and stretch: breathing while it stands, a bounce while it runs, and the
+// shapes of the take-off, the jump and a hard landing.
+void addHeroAnimator(GameObject& hero) {
   auto& anim = hero.addComponent<Animator>();
   anim.addState(scaleState("Idle", 1.6f, true, {{0, 1}, {0.8f, 1.02f}, {1.6f, 1}}, {{0, 1}, {0.8f, 0.98f}, {1.6f, 1}}));
   anim.addState(scaleState("Run", 0.3f, true, {{0, 1}}, {{0, 1}, {0.15f, 1.03f}, {0.3f, 1}}));
@@ -274,16 +274,36 @@ void buildPlayer(Scene& scene, Built& b) {
   anim.addTransition(AnimTransition::onEnd("TakeOf", "Jump"));
   anim.addTransition(AnimTransition::onFlag("Jump", "Idle", "isJumping", false));
   anim.addTransition(AnimTransition::onFlag("Land", "Idle", "isJumping", false, true));
+}
+
+// The character: its body and box, its picture and shapes, and the run it is tuned by.
+Player& addHero(Scene& scene, Built& b) {
+  GameObject& hero = scene.createObject("Player");
+  b.player = &hero;
+  hero.setTag(tags::kPlayer);
+  hero.setLocalPosition({0.0f, -1.0f, 0});  // drops onto platform 7 when play begins
+  auto& body = hero.addComponent<Body>();
+  body.mass = tuning::kHeroMass;
+  auto& col = hero.addComponent<Collider>(Collider::box({L::kHeroWidth, L::kHeroHeight}));
+  col.category = L::kPlayerLayer;
+  col.mask = L::kGround | L::kItem | L::kEnemySensor | L::kHazard;
+  auto& spr = hero.addComponent<SpriteRenderer>(sprite("hero_default_idle", kHeroPictureSize), kOrderHero);
+  spr.offset = {0, 0.1f};
+  addHeroAnimator(hero);
 
   auto& player = hero.addComponent<Player>();
   b.hero = &player;
   player.speed = tuning::kHeroSpeed;
   player.spr = &spr;
-  player.idle = sprite("hero_default_idle", {0.8f, 0.8f});
-  player.run = sprite("hero_default_run", {0.8f, 0.8f}, 4, 12);
+  player.idle = sprite("hero_default_idle", kHeroPictureSize);
+  player.run = sprite("hero_default_run", kHeroPictureSize, kRunFrames, kHeroRunFramesPerSecond);
   player.pColor = Color::rgb255(255, 214, 120);
   player.nColor = Color::white();
+  return player;
+}
 
+// The probe below the character's feet that tests for ground and jumps.
+Jump& addJumpProbe(Scene& scene, Built& b, GameObject& hero) {
   GameObject& probe = scene.createObject("JumpProbe", &hero);
   probe.setLocalPosition({0, -0.2f, 0});
   auto& jump = probe.addComponent<Jump>();
@@ -292,19 +312,24 @@ void buildPlayer(Scene& scene, Built& b) {
   jump.groundLength = 0.2f;
   jump.colliderOffset = {L::kHeroWidth * 0.5f, 0, 0};  // the rays at the body's two edges
   jump.jumpForce = tuning::kJumpForce;
-  player.jump = &jump;
+  return jump;
+}
 
-  // Worn on the back (the right side while the character faces left), behind the body.
-  GameObject& pack = build::spriteObject(scene, "BackPack", sprite("backpack_default_idle", {0.5f, 0.5f}),
+// Worn on the back (the right side while the character faces left), behind the body.
+void addBackPack(Scene& scene, GameObject& hero, Player& player) {
+  GameObject& pack = build::spriteObject(scene, "BackPack", sprite("backpack_default_idle", kBackPackPictureSize),
                                          {0.29f, 0.02f, 0}, kOrderHero - 1, &hero);
   player.inGameBackPack = &pack;
-  player.BackPackIdle = sprite("backpack_default_idle", {0.5f, 0.5f});
-  player.BackPackRun = sprite("backpack_default_run", {0.5f, 0.5f});
+  player.BackPackIdle = sprite("backpack_default_idle", kBackPackPictureSize);
+  player.BackPackRun = sprite("backpack_default_run", kBackPackPictureSize);
+}
 
-  GameObject& damageR = build::spriteObject(scene, "PoisonedStanding", sprite("fx_poisoned_idle", {0.8f, 0.8f}),
+// The poisoned look, standing and running, and the bubbles rising while it lasts.
+void addPoisonEffects(Scene& scene, GameObject& hero, Player& player) {
+  GameObject& damageR = build::spriteObject(scene, "PoisonedStanding", sprite("fx_poisoned_idle", kHeroPictureSize),
                                             {0, 0.1f, 0}, kOrderHero + 2, &hero);
   damageR.setActive(false);
-  GameObject& damageRR = build::spriteObject(scene, "PoisonedRunning", sprite("fx_poisoned_run", {0.8f, 0.8f}),
+  GameObject& damageRR = build::spriteObject(scene, "PoisonedRunning", sprite("fx_poisoned_run", kHeroPictureSize),
                                              {0, 0.1f, 0}, kOrderHero + 2, &hero);
   damageRR.setActive(false);
   player.damageR = &damageR;
@@ -315,8 +340,10 @@ void buildPlayer(Scene& scene, Built& b) {
       burstSettings("fx_poison_bubble", 0.2f, Color::white(), 0.8f, 6, 14, kOrderHero + 3));
   poisoned.setActive(false);
   player.Poisoned = &poisoned;
+}
 
-  // The two run dusts (the galactic look sparkles) and the power's glow around the character.
+// The two run dusts (the galactic look sparkles) and the power's glow around the character.
+void addRunDustAndGlow(Scene& scene, Built& b, GameObject& hero) {
   GameObject& g1 = scene.createObject("RunDust", &hero);
   g1.setLocalPosition({0, -0.28f, 0});
   g1.addComponent<ParticleSystem>(dustSettings("fx_dust", Color::rgb255(221, 184, 146, 220)));
@@ -331,8 +358,10 @@ void buildPlayer(Scene& scene, Built& b) {
   glowSettings.emitBox = {0.5f, 0.6f};
   glow.addComponent<ParticleSystem>(glowSettings);
   b.glow = &glow;
+}
 
-  // The jump dust and the two death animations.
+// The jump dust and the two death animations.
+void addHeroEffectTemplates(Scene& scene, Built& b, Jump& jump) {
   GameObject& dust = effectTemplate(scene, "JumpDust", "fx_jumpdust", {0.9f, 0.4f}, 4, 12);
   dust.getComponent<SpriteRenderer>()->offset = {0, -0.12f};
   jump.dust = &dust;
@@ -340,11 +369,22 @@ void buildPlayer(Scene& scene, Built& b) {
   b.deadAnim2 = &effectTemplate(scene, "DeadAnim2", "fx_hero_death_galactic", {1.0f, 1.0f}, 6, 9);
 }
 
+void buildPlayer(Scene& scene, Built& b) {
+  Player& player = addHero(scene, b);
+  GameObject& hero = player.gameObject();
+  Jump& jump = addJumpProbe(scene, b, hero);
+  player.jump = &jump;
+  addBackPack(scene, hero, player);
+  addPoisonEffects(scene, hero, player);
+  addRunDustAndGlow(scene, b, hero);
+  addHeroEffectTemplates(scene, b, jump);
+}
+
 GameObject& fruitTemplate(Scene& scene, const std::string& name, const std::string& picture, float size) {
   GameObject& o = scene.createObject(name);
   o.setActive(false);
   o.setTag(tags::kFood);
-  o.setLocalPosition({0, -50, 0});
+  o.setLocalPosition(kParked);
   auto& r = o.addComponent<SpriteRenderer>(sprite(picture, {size, size}), kOrderFruit);
   r.offset = {0, -0.17f};
   auto& c = o.addComponent<Collider>(Collider::circle(0.24f, {0, -0.15f}, true));
@@ -370,7 +410,7 @@ void buildFruit(Scene& scene, Built& b) {
   GameObject& rotten = scene.createObject("rottenFood");
   rotten.setActive(false);
   rotten.setTag(tags::kRotten);
-  rotten.setLocalPosition({0, -50, 0});
+  rotten.setLocalPosition(kParked);
   auto& rr = rotten.addComponent<SpriteRenderer>(sprite("fruit_rotten", {0.55f, 0.55f}), kOrderFruit);
   rr.offset = {0, -0.17f};
   auto& rc = rotten.addComponent<Collider>(Collider::circle(0.22f, {0, -0.15f}, true));
@@ -399,22 +439,8 @@ void buildFruit(Scene& scene, Built& b) {
   fs.jump = b.jump;
 }
 
-void buildEnemies(Scene& scene, Built& b) {
-  GameObject& e = scene.createObject("nme");
-  b.enemyTemplate = &e;
-  e.setActive(false);
-  e.setTag(tags::kEnemy);
-  e.setLocalPosition({0, -50, 0});
-  auto& body = e.addComponent<Body>();
-  body.mass = tuning::kEnemyMass;
-  auto& solid = e.addComponent<Collider>(Collider::box({L::kEnemyWidth, L::kEnemyHeight}));
-  solid.category = L::kEnemyLayer;
-  solid.mask = L::kGround;
-  auto& sensor = e.addComponent<Collider>(Collider::box({L::kEnemyWidth * 0.9f, L::kEnemyHeight * 0.9f}, {}, true));
-  sensor.category = L::kEnemySensor;
-  sensor.mask = L::kPlayerLayer | L::kMarker | L::kHazard;
-  auto& spr = e.addComponent<SpriteRenderer>(sprite("enemy_0_idle", {0.8f, 0.8f}), kOrderEnemy);
-  spr.offset = {0, 0.1f};
+// The enemy's shapes: stretched in the air as it drops in, squashed on landing, a bounce as it walks.
+void addEnemyAnimator(GameObject& e) {
   auto& anim = e.addComponent<Animator>();
   anim.addState(scaleState("Air", 0.4f, true, {{0, 0.95f}, {0.2f, 0.92f}, {0.4f, 0.95f}},
                            {{0, 1.06f}, {0.2f, 1.1f}, {0.4f, 1.06f}}));
@@ -424,7 +450,32 @@ void buildEnemies(Scene& scene, Built& b) {
   anim.addTransition(AnimTransition::onTrigger("", "Air", "takeOf"));
   anim.addTransition(AnimTransition::onFlag("Air", "Landing", "isLanding", true));
   anim.addTransition(AnimTransition::onEnd("Landing", "Run"));
+}
 
+// The enemy the spawner copies: a solid box that stands on the ground and a slightly smaller
+// sensor that meets the character, the turn markers and the hazards.
+GameObject& enemyTemplate(Scene& scene) {
+  GameObject& e = scene.createObject("nme");
+  e.setActive(false);
+  e.setTag(tags::kEnemy);
+  e.setLocalPosition(kParked);
+  auto& body = e.addComponent<Body>();
+  body.mass = tuning::kEnemyMass;
+  auto& solid = e.addComponent<Collider>(Collider::box({L::kEnemyWidth, L::kEnemyHeight}));
+  solid.category = L::kEnemyLayer;
+  solid.mask = L::kGround;
+  auto& sensor = e.addComponent<Collider>(Collider::box({L::kEnemyWidth * 0.9f, L::kEnemyHeight * 0.9f}, {}, true));
+  sensor.category = L::kEnemySensor;
+  sensor.mask = L::kPlayerLayer | L::kMarker | L::kHazard;
+  auto& spr = e.addComponent<SpriteRenderer>(sprite("enemy_0_idle", kEnemyPictureSize), kOrderEnemy);
+  spr.offset = {0, 0.1f};
+  addEnemyAnimator(e);
+  return e;
+}
+
+// The enemy's walk: where its feet test for ground, the dust it kicks up, its pictures and the
+// two ways it dies.
+void addEnemyWalker(Scene& scene, GameObject& e) {
   GameObject& feet = scene.createObject("Feet", &e);
   feet.setLocalPosition({0, -0.3f, 0});
   GameObject& walkDust = scene.createObject("WalkDust", &e);
@@ -442,13 +493,16 @@ void buildEnemies(Scene& scene, Built& b) {
   n.checkRadius = 0.1f;
   n.whatIsGround = L::kGround;
   n.speed = tuning::kEnemySpeed;
-  n.idle = sprite("enemy_0_idle", {0.8f, 0.8f});
-  n.run = sprite("enemy_0_run", {0.8f, 0.8f}, 4, 8);
+  n.idle = sprite("enemy_0_idle", kEnemyPictureSize);
+  n.run = sprite("enemy_0_run", kEnemyPictureSize, kRunFrames, kEnemyRunFramesPerSecond);
   GameObject& dead = effectTemplate(scene, "EnemyDeath", "fx_enemy_death", {1.0f, 1.0f}, 5, 8);
   GameObject& deadGreen = effectTemplate(scene, "EnemyDeathGreen", "fx_enemy_death_green", {1.0f, 1.0f}, 5, 8);
   n.deadP = &dead;
   n.deadPGreen = &deadGreen;
+}
 
+// The spawner and the two points over platforms 1 and 2 where enemies drop in.
+void addEnemySpawner(Scene& scene, GameObject& e) {
   GameObject& spawner = scene.createObject("EnemySpawn");
   spawner.setTag(tags::kEnemySp);
   auto& es = spawner.addComponent<EnemySpawn>();
@@ -459,6 +513,13 @@ void buildEnemies(Scene& scene, Built& b) {
   s2.setLocalPosition({L::kEnemySpawns[1].x, L::kEnemySpawns[1].y, 0});
   es.sapwnP = &s1;
   es.sapwnP2 = &s2;
+}
+
+void buildEnemies(Scene& scene, Built& b) {
+  GameObject& e = enemyTemplate(scene);
+  b.enemyTemplate = &e;
+  addEnemyWalker(scene, e);
+  addEnemySpawner(scene, e);
 }
 
 }  // namespace
