@@ -45,7 +45,7 @@ constexpr float kMedalX = -742, kMedalSize = 84;
 constexpr float kTextLeft = -688, kTextRight = 340;
 constexpr float kRewardIconX = 378, kRewardIconSize = 58;
 constexpr float kRewardAmountX = 462, kRewardAmountWidth = 110;
-constexpr Vec2 kClaimAt{648, 0}, kClaimSize{250, 80};
+constexpr Vec2 kClaimAt{650, 0}, kClaimSize{260, 80};
 // ui_row's board is x 40..1460 of its 1500: the claim button keeps inside it.
 static_assert(kClaimAt.x + kClaimSize.x / 2 < kRowSize.x / 2 * 1420 / 1500, "the claim button runs off its row");
 

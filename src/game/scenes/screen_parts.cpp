@@ -169,10 +169,10 @@ AudioSource& arrivalSound(Scene& scene, GameObject& counter, const std::string& 
 }
 
 // How the copies fly: from a row of starts round the button, at times spread over most of a
-// second so that they arrive as a stream, pulled back a little before they go.
-constexpr float kFlightSpread = 70;
+// second so that they arrive as a stream, slow to leave and quick to arrive.
+constexpr float kFlightSpread = 150;
 constexpr float kShortestFlight = 0.55f, kLongestFlight = 1.25f;
-constexpr float kCoinSize = 54, kGemSize = 58;
+constexpr float kCoinSize = 50, kGemSize = 56;
 }  // namespace
 
 Counters counters(Scene& scene, const CounterPlates& p) {
@@ -187,7 +187,7 @@ Counters counters(Scene& scene, const CounterPlates& p) {
   coins.maxCoins = p.maxCoins;
   coins.minAnimDuration = kShortestFlight;
   coins.maxAnimDuration = kLongestFlight;
-  coins.easeType = Ease::InBack;
+  coins.easeType = Ease::InQuad;
   coins.spread = kFlightSpread;
   coins.cpool = &arrivalSound(scene, coinFrame, "CoinArrives", "coin", 0.8f);
   coins.cpoolFast = &arrivalSound(scene, coinFrame, "CoinsPour", "coin_fast", 0.8f);
@@ -200,7 +200,7 @@ Counters counters(Scene& scene, const CounterPlates& p) {
   gems.maxGems = p.maxGems;
   gems.minAnimDuration = kShortestFlight;
   gems.maxAnimDuration = kLongestFlight;
-  gems.easeType = Ease::InBack;
+  gems.easeType = Ease::InQuad;
   gems.spread = kFlightSpread;
   gems.gpool = &arrivalSound(scene, gemFrame, "GemArrives", "gem", 0.8f);
   gems.gpoolFast = &arrivalSound(scene, gemFrame, "GemsPour", "gem_fast", 0.8f);
