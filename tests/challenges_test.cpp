@@ -304,7 +304,7 @@ TEST(Counters, EachArrivalCountsOneAndTheLastClosesTheFlight) {
       EXPECT_FLOAT_EQ(copy->position().y, start.y);
       EXPECT_LE(std::abs(copy->position().x - start.x), k.coins->spread);
     }
-  const Vec3 icon = k.coins->PositionOf(*k.coins->target);
+  const Vec3 icon = k.coins->PositionOf(*k.t->engine->scene().findByName("CoinsTextIcon"));
   EXPECT_FLOAT_EQ(k.coins->targetPosition.x, icon.x);
   EXPECT_FLOAT_EQ(k.coins->targetPosition.y, icon.y);
   k.frames(29);
@@ -316,6 +316,9 @@ TEST(Counters, EachArrivalCountsOneAndTheLastClosesTheFlight) {
   EXPECT_EQ(k.coins->cpoolFast->timesPlayed(), 1) << "poured from the first arrival";
   EXPECT_FALSE(k.coins->cpoolFast->isPlaying()) << "and stopped at the last";
   EXPECT_EQ(k.coins->coinsQueue.size(), 10u);
+  const Vec3 landed = k.coins->coinsQueue.back()->position();
+  EXPECT_NEAR(landed.x, icon.x, 0.01f);
+  EXPECT_NEAR(landed.y, icon.y, 0.01f);
 }
 
 TEST(Counters, MoreThanTheFreeCopiesFliesWhatThereIs) {

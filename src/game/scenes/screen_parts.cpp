@@ -183,7 +183,7 @@ Counters counters(Scene& scene, const CounterPlates& p) {
   CoinsManager& coins = coinFrame.addComponent<CoinsManager>();
   coins.coinUIText = &coinsText;
   coins.animatedCoinTemplate = &flyingPicture(scene, "FlyingCoin", "ui_coin", kCoinSize, p.flightLayer);
-  coins.target = scene.findByName("CoinsTextIcon");
+  coins.target = coinsText.gameObject().parent()->findChild("CoinsTextIcon");
   coins.maxCoins = p.maxCoins;
   coins.minAnimDuration = kShortestFlight;
   coins.maxAnimDuration = kLongestFlight;
@@ -196,7 +196,7 @@ Counters counters(Scene& scene, const CounterPlates& p) {
   GemsManager& gems = gemFrame.addComponent<GemsManager>();
   gems.gemsUIText = &gemsText;
   gems.animatedGemTemplate = &flyingPicture(scene, "FlyingGem", "ui_gem", kGemSize, p.flightLayer);
-  gems.target = scene.findByName("GemsTextIcon");
+  gems.target = gemsText.gameObject().parent()->findChild("GemsTextIcon");
   gems.maxGems = p.maxGems;
   gems.minAnimDuration = kShortestFlight;
   gems.maxAnimDuration = kLongestFlight;
