@@ -97,19 +97,23 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
   tandleberry::updateScreenSize(engine);
   int64_t frames = 0;
   const int64_t limit = cl.frames.value_or(-1);
-  bool paused = false;
+  // Minimised or hidden, or another window has the focus: no frames, and game time does not run.
+  bool hidden = false, unfocused = false;
   Uint64 last = SDL_GetPerformanceCounter();
   const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!engine.quitRequested() && (limit < 0 || frames < limit)) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       const tandleberry::SdlEventOutcome out = tandleberry::dispatchSdlEvent(e, engine, window);
-      if (out.pause) paused = true;
-      if (out.resume) paused = false;
+      if (out.pause) hidden = true;
+      if (out.resume) hidden = false;
+      if (out.focusLost) unfocused = true;
+      if (out.focusGained) unfocused = false;
     }
-    if (paused) {
-      // Sent to the background: no frames, and game time does not run.
+    if (hidden || unfocused) {
       SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
+      // A window still in sight shows the game as it stands (it may have been covered meanwhile).
+      if (!hidden) engine.draw();
       last = SDL_GetPerformanceCounter();
       continue;
     }

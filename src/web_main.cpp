@@ -39,57 +39,45 @@ constexpr double kHeadlessBudgetMs = 12.0;
 
 // ---- the browser's storage ----------------------------------------------------------------------
 
+// The page's JavaScript is kept as written: the C++ formatter does not know it (it split "===").
+// clang-format off
 // Mounts IndexedDB's copy of the profile's folder and loads it; calls tb_storage_ready when done.
 EM_JS(void, mountStorage, (const char* dir), {
   const path = UTF8ToString(dir);
   FS.mkdirTree(path);
   FS.mount(IDBFS, {}, path);
-  FS.syncfs(
-      true, function(error) {
-        if (error) err("profile: cannot read the browser's storage (" + error + "); starting from an empty profile");
-        Module.ccall('tb_storage_ready', null, [], []);
-      });
+  FS.syncfs(true, function(error) {
+    if (error) err("profile: cannot read the browser's storage (" + error + "); starting from an empty profile");
+    Module.ccall('tb_storage_ready', null, [], []);
+  });
 });
 
 // Copies the files in memory to IndexedDB. One copy runs at a time; a write during a copy asks for
 // one more. A copy the browser refuses (storage full, or refused by the player) is logged once and
 // tried again at the next write or when the page is hidden; the values stay in memory meanwhile.
 EM_JS(void, flushStorage, (), {
-  const s =
-      Module.tbStorage || (Module.tbStorage = {busy : false, again : false, failing : false, copies : 0, failures : 0});
-  if (s.busy) {
-    s.again = true;
-    return;
-  }
+  const s = Module.tbStorage || (Module.tbStorage = {busy: false, again: false, failing: false, copies: 0, failures: 0});
+  if (s.busy) { s.again = true; return; }
   s.busy = true;
-  FS.syncfs(
-      false, function(error) {
-        s.busy = false;
-        if (error) {
-          s.failures++;
-          if (!s.failing)
-            err('profile: the browser refused to store the profile (' + error +
-                '); kept in memory, tried again at the next write');
-          s.failing = true;
-        } else {
-          if (s.failing) err('profile: the browser stores the profile again');
-          s.failing = false;
-          s.copies++;
-        }
-        if (s.again) {
-          s.again = false;
-          _tb_flush_storage();
-        }
-      });
+  FS.syncfs(false, function(error) {
+    s.busy = false;
+    if (error) {
+      s.failures++;
+      if (!s.failing) err('profile: the browser refused to store the profile (' + error + '); kept in memory, tried again at the next write');
+      s.failing = true;
+    } else {
+      if (s.failing) err('profile: the browser stores the profile again');
+      s.failing = false;
+      s.copies++;
+    }
+    if (s.again) { s.again = false; _tb_flush_storage(); }
+  });
 });
 
 // Leaving the page (another tab, the home screen, closing it) copies the profile once more.
 EM_JS(void, flushWhenHidden, (), {
   const flush = function() { _tb_flush_storage(); };
-  document.addEventListener(
-      'visibilitychange', function() {
-        if (document.visibilityState == = 'hidden') flush();
-      });
+  document.addEventListener('visibilitychange', function() { if (document.visibilityState === 'hidden') flush(); });
   window.addEventListener('pagehide', flush);
 });
 
@@ -97,11 +85,9 @@ EM_JS(char*, pageQuery, (), { return stringToNewUTF8(location.search); });
 
 EM_JS(void, showMessage, (const char* text), {
   const e = document.getElementById('message');
-  if (e) {
-    e.textContent = UTF8ToString(text);
-    e.hidden = false;
-  }
+  if (e) { e.textContent = UTF8ToString(text); e.hidden = false; }
 });
+// clang-format on
 
 // ---- the game ---------------------------------------------------------------------------------
 

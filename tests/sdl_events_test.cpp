@@ -91,12 +91,17 @@ TEST(SdlEvents, TheMouseIsOnePointerAndMouseEventsMadeFromTouchesAreLeftOut) {
 TEST(SdlEvents, WindowEventsTellTheDriverToPauseResumeResizeOrQuit) {
   const struct {
     Uint8 event;
-    bool pause, resume, resized;
+    bool pause, resume, resized, focusLost, focusGained;
   } cases[] = {
-      {SDL_WINDOWEVENT_MINIMIZED, true, false, false}, {SDL_WINDOWEVENT_HIDDEN, true, false, false},
-      {SDL_WINDOWEVENT_RESTORED, false, true, false},  {SDL_WINDOWEVENT_SHOWN, false, true, false},
-      {SDL_WINDOWEVENT_MAXIMIZED, false, true, false}, {SDL_WINDOWEVENT_SIZE_CHANGED, false, false, true},
-      {SDL_WINDOWEVENT_MOVED, false, false, false},
+      {SDL_WINDOWEVENT_MINIMIZED, true, false, false, false, false},
+      {SDL_WINDOWEVENT_HIDDEN, true, false, false, false, false},
+      {SDL_WINDOWEVENT_RESTORED, false, true, false, false, false},
+      {SDL_WINDOWEVENT_SHOWN, false, true, false, false, false},
+      {SDL_WINDOWEVENT_MAXIMIZED, false, true, false, false, false},
+      {SDL_WINDOWEVENT_SIZE_CHANGED, false, false, true, false, false},
+      {SDL_WINDOWEVENT_FOCUS_LOST, false, false, false, true, false},
+      {SDL_WINDOWEVENT_FOCUS_GAINED, false, false, false, false, true},
+      {SDL_WINDOWEVENT_MOVED, false, false, false, false, false},
   };
   Fixture f;
   for (const auto& c : cases) {
@@ -108,6 +113,8 @@ TEST(SdlEvents, WindowEventsTellTheDriverToPauseResumeResizeOrQuit) {
     EXPECT_EQ(out.pause, c.pause) << int(c.event);
     EXPECT_EQ(out.resume, c.resume) << int(c.event);
     EXPECT_EQ(out.resized, c.resized) << int(c.event);
+    EXPECT_EQ(out.focusLost, c.focusLost) << int(c.event);
+    EXPECT_EQ(out.focusGained, c.focusGained) << int(c.event);
     EXPECT_FALSE(out.quit);
     // A new size is read from the renderer, in pixels.
     EXPECT_EQ(f.play.engine().screenWidth(), c.resized ? kWidth : 10) << int(c.event);

@@ -19,7 +19,8 @@ float pointsToPixels(const engine::Engine& engine, SDL_Window* window) {
   return w > 0 ? static_cast<float>(engine.screenWidth()) / static_cast<float>(w) : 1.0f;
 }
 
-// A new size resizes the engine's screen; hiding or minimising pauses, showing again resumes.
+// A new size resizes the engine's screen; hiding or minimising pauses, showing again resumes; the
+// focus going and coming is told apart, for the drivers that pause on it too.
 SdlEventOutcome windowEvent(const SDL_WindowEvent& w, engine::Engine& engine) {
   SdlEventOutcome out;
   if (w.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -30,6 +31,10 @@ SdlEventOutcome windowEvent(const SDL_WindowEvent& w, engine::Engine& engine) {
   } else if (w.event == SDL_WINDOWEVENT_RESTORED || w.event == SDL_WINDOWEVENT_SHOWN ||
              w.event == SDL_WINDOWEVENT_MAXIMIZED) {
     out.resume = true;
+  } else if (w.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    out.focusLost = true;
+  } else if (w.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+    out.focusGained = true;
   }
   return out;
 }

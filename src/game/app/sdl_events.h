@@ -16,6 +16,9 @@ struct SdlEventOutcome {
   bool pause = false;    // the window went to the background: run no frames
   bool resume = false;   // it came back
   bool resized = false;  // the drawing size changed; the engine has the new size
+  // The window lost or got back the keyboard focus (another window was picked, or this one again).
+  bool focusLost = false;
+  bool focusGained = false;
 };
 
 // The engine's screen size from the window's renderer (pixels, not window points).

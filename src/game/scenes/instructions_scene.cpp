@@ -206,11 +206,7 @@ GameObject& buildPage(Scene& scene, const std::string& name, float fontStep) {
 }
 
 void buildHeader(Scene& scene, ChangeScene& change) {
-  GameObject& banner = build::image(scene, "TitleBanner", nullptr, build::kTop, {0, -92}, {605, 165},
-                                    sprite("ui_title_banner", {1100, 300}))
-                           .gameObject();
-  screen::boardLabel(scene, "Title", &banner, build::kCentre, {0, -17}, {450, 66}, "HOWTO_TITLE", 56,
-                     Color::rgb255(30, 77, 43));
+  screen::titleBanner(scene, {0, -92}, 605, "HOWTO_TITLE", 56);
   ChangeScene* c = &change;
   screen::backButton(scene, [c] { c->Back(); });
   screen::languagePicker(scene, build::kTopRight, {-250, -80}, true);

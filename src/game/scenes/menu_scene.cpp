@@ -20,8 +20,6 @@ using namespace engine;
 
 namespace {
 
-const Color kTitleGreen = Color::rgb255(30, 77, 43);
-
 // Where things stand, in reference pixels from the screen's centre unless said otherwise.
 constexpr float kColumnX = 650;                          // the records left, the balances right
 constexpr float kUpperPlateY = 110, kLowerPlateY = -60;  // the rows of plates
@@ -42,14 +40,6 @@ struct Controllers {
 Controllers buildControllers(Scene& scene) {
   GameObject& o = scene.createObject("Menu");
   return {&o.addComponent<Menu>(), &o.addComponent<ChangeScene>()};
-}
-
-// The wooden sign with the game's name in its light middle.
-void buildTitle(Scene& scene) {
-  GameObject& banner = build::image(scene, "TitleBanner", nullptr, build::kTop, {0, -180}, {1100, 300},
-                                    sprite("ui_title_banner", {1100, 300}))
-                           .gameObject();
-  screen::boardLabel(scene, "Title", &banner, build::kCentre, {0, -31}, {820, 124}, "GAME_TITLE", 112, kTitleGreen);
 }
 
 // Best score and best time, left.
@@ -121,7 +111,7 @@ void buildMenuScene(Scene& scene) {
   screen::addLanguageLoader(scene);
   screen::addBackdrop(scene);
   const Controllers controllers = buildControllers(scene);
-  buildTitle(scene);
+  screen::titleBanner(scene, {0, -180}, 1100, "GAME_TITLE", 112);
   buildRecords(scene, *controllers.menu);
   buildBalances(scene, *controllers.menu);
   buildNavigation(scene, controllers);

@@ -7,7 +7,7 @@ std::vector<engine::SceneEntry> sceneTable() {
       {"Main menu", buildMenuScene},
       {"Play", buildPlayScene},
       {"Store", buildPlaceholderScene},
-      {"Challenges", buildPlaceholderScene},
+      {"Challenges", buildChallengesScene},
       {"Instructions", buildInstructionsScene},
   };
 }

@@ -2,9 +2,12 @@
 
 #include <SDL_scancode.h>
 
+#include "engine/audio.h"
 #include "engine/engine.h"
 #include "game/common/AppSet.h"
 #include "game/common/CoverScreen.h"
+#include "game/economy/CoinsManager.h"
+#include "game/economy/GemsManager.h"
 #include "game/localization/GameMultiLang.h"
 #include "game/localization/LangDropDown.h"
 #include "game/localization/RichLangDropDown.h"
@@ -27,6 +30,11 @@ constexpr Vec2 kDropdownSize{420, 96};
 constexpr float kDropdownTextLeft = 24, kDropdownTextRight = 330;
 constexpr Vec2 kPanelSize{1100, 800};  // ui_panel: its top plank's middle 302 above the centre
 constexpr float kPanelTitleY = 302;
+
+constexpr Vec2 kTitleBannerSize{1100, 300};  // its light middle's centre 31 below the picture's
+constexpr float kTitleY = 31;
+constexpr Vec2 kTitleSize{820, 124};
+const Color kTitleGreen = Color::rgb255(30, 77, 43);
 
 const Color kRateTint = Color::rgb255(46, 125, 50);    // the prompt's own button: jungle green
 const Color kLaterTint = Color::rgb255(135, 100, 81);  // wood
@@ -94,6 +102,25 @@ Button& woodButton(Scene& scene, const std::string& name, GameObject* parent, Ve
   return b;
 }
 
+Button& tintedButton(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset,
+                     const TintedLook& look, int layer) {
+  Button& b = build::button(scene, name, parent, anchor, offset, look.size, sprite("ui_select_button", {300, 96}), "",
+                            0, layer);
+  GameObject& o = b.gameObject();
+  o.getComponent<Image>()->color = look.tint;
+  // The face, inside the rim and above the darker bottom edge.
+  const Vec2 face{look.size.x - 36, look.size.y - 34};
+  if (look.shadow) {
+    Text& shadow =
+        build::text(scene, name + "Shadow", &o, build::kCentre, {3, -1}, face, "", look.fontSize, kShadow, layer);
+    shadow.outline = 0;
+  }
+  Text& caption =
+      build::text(scene, name + "Label", &o, build::kCentre, {0, 2}, face, "", look.fontSize, kLight, layer);
+  if (look.shadow) caption.outline = 0;
+  return b;
+}
+
 Text& plate(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset,
             const std::string& icon, const std::string& captionKey) {
   GameObject& board =
@@ -101,13 +128,84 @@ Text& plate(Scene& scene, const std::string& name, GameObject* parent, Vec2 anch
           .gameObject();
   build::image(scene, name + "Icon", &board, build::kCentre, {kPlateIconX - kPlateSize.x * 0.5f, 0}, {60, 60},
                sprite(icon, {96, 96}));
-  label(scene, name + "Caption", &board, build::kCentre, {20, 86}, {340, 56}, captionKey, 34, kLight);
+  if (!captionKey.empty())
+    label(scene, name + "Caption", &board, build::kCentre, {20, 86}, {340, 56}, captionKey, 34, kLight);
   const float numberWidth = kPlateNumberRight - kPlateNumberLeft;
   Text& number =
       build::text(scene, name, &board, build::kCentre, {kPlateNumberLeft + numberWidth * 0.5f - kPlateSize.x * 0.5f, 0},
                   {numberWidth - 12, 44}, "0", 40, kInk);
   number.outline = 0;
   return number;
+}
+
+void titleBanner(Scene& scene, Vec2 offset, float width, const std::string& key, float fontSize) {
+  const float k = width / kTitleBannerSize.x;
+  GameObject& banner = build::image(scene, "TitleBanner", nullptr, build::kTop, offset, kTitleBannerSize * k,
+                                    sprite("ui_title_banner", kTitleBannerSize))
+                           .gameObject();
+  boardLabel(scene, "Title", &banner, build::kCentre, {0, -kTitleY * k}, kTitleSize * k, key, fontSize, kTitleGreen);
+}
+
+namespace {
+// Where the coins or gems fly: an object of no size anchored where the plates are, so that a
+// change of the screen's shape moves the flights' frame and their end together.
+GameObject& flightFrame(Scene& scene, const std::string& name, Vec2 anchor, int layer) {
+  return build::ui(scene, name, nullptr, anchor, {0, 0}, {0, 0}, layer);
+}
+
+// The picture that flies, hidden: the counter copies it into its pool.
+GameObject& flyingPicture(Scene& scene, const std::string& name, const std::string& picture, float size, int layer) {
+  GameObject& o =
+      build::image(scene, name, nullptr, build::kCentre, {0, 0}, {size, size}, sprite(picture, {96, 96}), layer)
+          .gameObject();
+  o.getComponent<Image>()->raycastTarget = false;
+  o.setActive(false);
+  return o;
+}
+
+AudioSource& arrivalSound(Scene& scene, GameObject& counter, const std::string& name, const std::string& clip,
+                          float volume) {
+  GameObject& o = scene.createObject(name, &counter);
+  return o.addComponent<AudioSource>(scene.engine().audio().clip(clip), false, volume);
+}
+
+// How the copies fly: from a row of starts round the button, at times spread over most of a
+// second so that they arrive as a stream, slow to leave and quick to arrive.
+constexpr float kFlightSpread = 150;
+constexpr float kShortestFlight = 0.55f, kLongestFlight = 1.25f;
+constexpr float kCoinSize = 50, kGemSize = 56;
+}  // namespace
+
+Counters counters(Scene& scene, const CounterPlates& p) {
+  Text& coinsText = plate(scene, "CoinsText", nullptr, p.anchor, p.coinsAt, "ui_coin", p.coinsCaptionKey);
+  Text& gemsText = plate(scene, "GemsText", nullptr, p.anchor, p.gemsAt, "ui_gem", p.gemsCaptionKey);
+
+  GameObject& coinFrame = flightFrame(scene, "CoinsManager", p.anchor, p.flightLayer);
+  CoinsManager& coins = coinFrame.addComponent<CoinsManager>();
+  coins.coinUIText = &coinsText;
+  coins.animatedCoinTemplate = &flyingPicture(scene, "FlyingCoin", "ui_coin", kCoinSize, p.flightLayer);
+  coins.target = coinsText.gameObject().parent()->findChild("CoinsTextIcon");
+  coins.maxCoins = p.maxCoins;
+  coins.minAnimDuration = kShortestFlight;
+  coins.maxAnimDuration = kLongestFlight;
+  coins.easeType = Ease::InQuad;
+  coins.spread = kFlightSpread;
+  coins.cpool = &arrivalSound(scene, coinFrame, "CoinArrives", "coin", 0.8f);
+  coins.cpoolFast = &arrivalSound(scene, coinFrame, "CoinsPour", "coin_fast", 0.8f);
+
+  GameObject& gemFrame = flightFrame(scene, "GemsManager", p.anchor, p.flightLayer);
+  GemsManager& gems = gemFrame.addComponent<GemsManager>();
+  gems.gemsUIText = &gemsText;
+  gems.animatedGemTemplate = &flyingPicture(scene, "FlyingGem", "ui_gem", kGemSize, p.flightLayer);
+  gems.target = gemsText.gameObject().parent()->findChild("GemsTextIcon");
+  gems.maxGems = p.maxGems;
+  gems.minAnimDuration = kShortestFlight;
+  gems.maxAnimDuration = kLongestFlight;
+  gems.easeType = Ease::InQuad;
+  gems.spread = kFlightSpread;
+  gems.gpool = &arrivalSound(scene, gemFrame, "GemArrives", "gem", 0.8f);
+  gems.gpoolFast = &arrivalSound(scene, gemFrame, "GemsPour", "gem_fast", 0.8f);
+  return {&coins, &gems};
 }
 
 Button& backButton(Scene& scene, std::function<void()> back) {
@@ -140,20 +238,13 @@ GameObject& languagePicker(Scene& scene, Vec2 anchor, Vec2 offset, bool rich) {
 }
 
 namespace {
-// A tinted button of the prompt with its caption over the caption's shadow: two labels, which the
-// prompt always sets to the same text.
+// A button of the prompt: its caption over the caption's shadow, two labels that the prompt always
+// sets to the same text.
 Button& promptButton(Scene& scene, const std::string& name, GameObject* board, float x, Color tint, int layer,
                      Text*& caption, Text*& shadow) {
-  const Vec2 size{240, 90};
-  Button& b = build::button(scene, name, board, build::kCentre, {x, -182}, size, sprite("ui_select_button", {300, 96}),
-                            "", 0, layer);
-  b.gameObject().getComponent<Image>()->color = tint;
-  shadow =
-      &build::text(scene, name + "Shadow", &b.gameObject(), build::kCentre, {3, -1}, {204, 56}, "", 38, kShadow, layer);
-  shadow->outline = 0;
-  caption =
-      &build::text(scene, name + "Label", &b.gameObject(), build::kCentre, {0, 2}, {204, 56}, "", 38, kLight, layer);
-  caption->outline = 0;
+  Button& b = tintedButton(scene, name, board, build::kCentre, {x, -182}, {{240, 90}, tint, 38, true}, layer);
+  caption = b.gameObject().findChild(name + "Label")->getComponent<Text>();
+  shadow = b.gameObject().findChild(name + "Shadow")->getComponent<Text>();
   return b;
 }
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The pieces the screens share, so that each screen's builder is data: the language loader,
 // labels whose texts come from the language table, the jungle backdrop, wooden buttons with a
-// caption and an icon, number plates, the Back button, the language pickers and the rate-us
-// prompt.
+// caption and an icon, tinted buttons whose caption the code writes, number plates, a screen's
+// title, the coin and gem counters, the Back button, the language pickers and the rate-us prompt.
 
 #include <functional>
 #include <string>
@@ -14,6 +14,8 @@
 
 namespace tandleberry {
 
+class CoinsManager;
+class GemsManager;
 class RateUs;
 class connFailed;
 
@@ -55,10 +57,44 @@ engine::Button& woodButton(engine::Scene& scene, const std::string& name, engine
                            engine::Vec2 anchor, engine::Vec2 offset, const ButtonLook& look, const std::string& key,
                            int layer = 0);
 
-// A number on a plate (ui_plate) with its icon in the round frame and a caption above the plate.
-// Returns the number's label, named `name`.
+// A tinted button (ui_select_button, whose white face takes the tint exactly) with a light caption
+// that the code writes, named `name` + "Label". With `shadow` the caption has a dark copy beneath
+// it, named `name` + "Shadow", which the code must write alike; without, a dark rim.
+struct TintedLook {
+  engine::Vec2 size{240, 90};
+  engine::Color tint = kWood;
+  float fontSize = 38;
+  bool shadow = false;
+};
+engine::Button& tintedButton(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
+                             engine::Vec2 anchor, engine::Vec2 offset, const TintedLook& look, int layer = 0);
+
+// A number on a plate (ui_plate) with its icon in the round frame, named `name` + "Icon", and a
+// caption above the plate (none when `captionKey` is empty). Returns the number's label, named
+// `name`.
 engine::Text& plate(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                     engine::Vec2 offset, const std::string& icon, const std::string& captionKey);
+
+// A screen's title on the wooden sign (ui_title_banner) at the top of the screen, `width` wide.
+void titleBanner(engine::Scene& scene, engine::Vec2 offset, float width, const std::string& key, float fontSize);
+
+// The coin and gem counters of a screen that pays rewards: the plates "CoinsText" and "GemsText",
+// whose icons the flying coins and gems make for, the counters (CoinsManager, GemsManager) on
+// objects of their own anchored where the plates are, the flying pictures above everything else on
+// `flightLayer`, and the four arrival sounds. `maxCoins` and `maxGems` size the pools.
+struct CounterPlates {
+  engine::Vec2 anchor;
+  engine::Vec2 coinsAt, gemsAt;  // the plates' offsets from the anchor
+  std::string coinsCaptionKey, gemsCaptionKey;
+  int maxCoins = 0;
+  int maxGems = -1;
+  int flightLayer = 30;
+};
+struct Counters {
+  CoinsManager* coins;
+  GemsManager* gems;
+};
+Counters counters(engine::Scene& scene, const CounterPlates& plates);
 
 // The Back button in the top left corner; Escape presses it.
 engine::Button& backButton(engine::Scene& scene, std::function<void()> back);
