@@ -28,6 +28,11 @@ float easeValue(Ease ease, float p) {
   return p;
 }
 
+void Tweens::setCapacity(int tweens, int /*sequences*/) {
+  moves_.reserve(static_cast<size_t>(std::max(0, tweens)));
+  finished_.reserve(static_cast<size_t>(std::max(0, tweens)));
+}
+
 void Tweens::moveTo(GameObject& object, Vec3 target, float duration, Ease ease, std::function<void()> done) {
   moves_.push_back(Move{&object, object.position(), target, std::max(0.0f, duration), 0.0f, ease, std::move(done)});
 }

@@ -30,6 +30,8 @@ float easeValue(Ease ease, float progress);
 
 class Tweens {
  public:
+  // Room reserved for this many moves at once; more still work, they only cost an allocation.
+  void setCapacity(int tweens, int sequences);
   // Moves `object` from where it stands now to `target` over `duration` seconds of game time;
   // `done` runs on the frame loop once the object has arrived.
   void moveTo(GameObject& object, Vec3 target, float duration, Ease ease, std::function<void()> done = {});
