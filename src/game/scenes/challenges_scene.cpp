@@ -150,8 +150,7 @@ void buildTopBar(Scene& scene, Challenges& c) {
 // The sound manager with the reward's sound, and the music toggle.
 void buildSound(Scene& scene) {
   AudioManager& audio = addSoundManager(scene);
-  GameObject& reward = scene.createObject("RewardSound", &audio.gameObject());
-  audio.reward = &reward.addComponent<AudioSource>(scene.engine().audio().clip("reward"), false, 0.9f);
+  addRewardSound(scene, audio);
   addMusicToggle(scene, audio);
 }
 

@@ -1,5 +1,6 @@
-// Scene 0, the main menu: the title, the best score and best time, the coin and gem balances, the
-// way to every other scene, the music toggle, the language picker and the rate-us prompt.
+// Scene 0, the main menu: the title, the best score and best time, the coin and gem balances and
+// the two rewarded advertisements that raise them, the way to every other scene, the music toggle,
+// the language picker and the rate-us prompt.
 
 #include <SDL_scancode.h>
 
@@ -7,7 +8,10 @@
 #include "engine/engine.h"
 #include "game/common/Tags.h"
 #include "game/menus/AudioManager.h"
+#include "game/economy/CoinsManager.h"
+#include "game/economy/GemsManager.h"
 #include "game/menus/ChangeScene.h"
+#include "game/menus/ad.h"
 #include "game/menus/Menu.h"
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/scene_table.h"
@@ -23,14 +27,20 @@ namespace {
 // Where things stand, in reference pixels from the screen's centre unless said otherwise.
 constexpr float kColumnX = 650;                          // the records left, the balances right
 constexpr float kUpperPlateY = 110, kLowerPlateY = -60;  // the rows of plates
-// The advertising's reward buttons (RewardCoins, RewardGems) stand right of the balances' plates,
-// clear of them and inside a 16:9 screen.
-constexpr float kPlateHalfWidth = 180;
-constexpr float kRewardSlotX = kColumnX + 230, kRewardSlotSize = 80;
-static_assert(kRewardSlotX - kRewardSlotSize / 2 > kColumnX + kPlateHalfWidth, "the reward slot overlaps its plate");
-static_assert(kRewardSlotX + kRewardSlotSize / 2 < 960 - 20, "the reward slot runs off a 16:9 screen");
 constexpr float kRowY = -200;  // Store, Challenges, Instructions
 constexpr float kRowStep = 470;
+// The bottom row, from the bottom edge: the language picker at the left, Exit at the right and the
+// reward buttons between them, either side of the middle.
+constexpr float kBottomRowY = 85;
+constexpr float kRewardX = 200;
+constexpr Vec2 kRewardSize{360, 130};
+// The picker's box (420 wide, its globe hanging off the left end) from the left edge, and Exit's
+// middle from the right edge; the screen is at least 1920 reference pixels wide.
+constexpr float kPickerX = 40 + 88 + 210 + 10, kPickerHalfWidth = 210;
+constexpr float kExitX = -170, kExitHalfWidth = 140;
+static_assert(-kRewardX - kRewardSize.x / 2 > -960 + kPickerX + kPickerHalfWidth + 10,
+              "the coins reward button runs into the language picker");
+static_assert(kRewardX + kRewardSize.x / 2 < 960 + kExitX - kExitHalfWidth - 10, "the gems reward button runs into Exit");
 
 struct Controllers {
   Menu* menu = nullptr;
@@ -50,13 +60,15 @@ void buildRecords(Scene& scene, Menu& menu) {
                               "MENU_BEST_TIME");
 }
 
-// Coins and gems, right. The advertising's RewardCoins and RewardGems buttons go beside them, at
-// (kRewardSlotX, kUpperPlateY) and (kRewardSlotX, kLowerPlateY); nothing else stands there.
+// Coins and gems, right, as counters the rewards fly into; the reward buttons in the bottom row.
 void buildBalances(Scene& scene, Menu& menu) {
-  menu.coins =
-      &screen::plate(scene, "CoinsText", nullptr, build::kCentre, {kColumnX, kUpperPlateY}, "ui_coin", "MENU_COINS");
-  menu.Gems =
-      &screen::plate(scene, "GemsText", nullptr, build::kCentre, {kColumnX, kLowerPlateY}, "ui_gem", "MENU_GEMS");
+  const screen::Counters counters = screen::counters(
+      scene, {build::kCentre, {kColumnX, kUpperPlateY}, {kColumnX, kLowerPlateY}, "MENU_COINS", "MENU_GEMS",
+              ad::kRewardCoins, ad::kRewardGems - 1});
+  menu.coins = counters.coins->coinUIText;
+  menu.Gems = counters.gems->gemsUIText;
+  ad& ads = screen::adController(scene, true, false, 45);
+  screen::rewardButtons(scene, ads, {build::kBottom, {-kRewardX, kBottomRowY}, {kRewardX, kBottomRowY}, kRewardSize});
 }
 
 void buildNavigation(Scene& scene, const Controllers& c) {
@@ -83,15 +95,18 @@ void buildNavigation(Scene& scene, const Controllers& c) {
     screen::woodButton(scene, b.name, nullptr, build::kCentre, {x, kRowY}, look, b.key).onClick.push_back(b.press);
     x += kRowStep;
   }
-  // Return and Space play; with the rate-us prompt up they answer it with Later first.
+  // Return and Space play; with the rate-us prompt up they answer it with Later first. Escape
+  // closes the prompt or the no-connection popup, else quits.
   engine.bindKeyToFirstShown(SDL_SCANCODE_RETURN, {"RateLater", "Play"});
   engine.bindKeyToFirstShown(SDL_SCANCODE_SPACE, {"RateLater", "Play"});
 #ifndef __EMSCRIPTEN__
   // A page has nothing to quit to, so the browser's menu has no Exit.
-  screen::woodButton(scene, "Exit", nullptr, build::kBottomRight, {-170, 85}, {{280, 110}, 42, "ui_icon_exit"},
-                     "MENU_EXIT")
+  screen::woodButton(scene, "Exit", nullptr, build::kBottomRight, {kExitX, kBottomRowY},
+                     {{kExitHalfWidth * 2, 110}, 42, "ui_icon_exit"}, "MENU_EXIT")
       .onClick.push_back([menu] { menu->Exit(); });
-  engine.bindKeyToFirstShown(SDL_SCANCODE_ESCAPE, {"RateLater", "Exit"});
+  engine.bindKeyToFirstShown(SDL_SCANCODE_ESCAPE, {"RateLater", "ConnClose", "Exit"});
+#else
+  engine.bindKeyToFirstShown(SDL_SCANCODE_ESCAPE, {"RateLater", "ConnClose"});
 #endif
 }
 
@@ -102,6 +117,7 @@ void buildSound(Scene& scene) {
   music.setTag(tags::kMainMenuM);
   auto& source = music.addComponent<AudioSource>(scene.engine().audio().stream("music_menu"), true, 0.6f);
   source.playOnCreate = true;
+  addRewardSound(scene, audio);
   addMusicToggle(scene, audio);
 }
 
@@ -116,7 +132,7 @@ void buildMenuScene(Scene& scene) {
   buildBalances(scene, *controllers.menu);
   buildNavigation(scene, controllers);
   buildSound(scene);
-  screen::languagePicker(scene, build::kBottomLeft, {40 + 88 + 210 + 10, 85}, false);
+  screen::languagePicker(scene, build::kBottomLeft, {kPickerX, kBottomRowY}, false);
   screen::rateUsPrompt(scene, 40);
 }
 

@@ -14,6 +14,7 @@
 #include "game/localization/RichTextTranslator.h"
 #include "game/localization/TextTranslator.h"
 #include "game/menus/RateUs.h"
+#include "game/menus/ad.h"
 #include "game/menus/connFailed.h"
 #include "game/scenes/build_helpers.h"
 
@@ -36,7 +37,7 @@ constexpr float kTitleY = 31;
 constexpr Vec2 kTitleSize{820, 124};
 const Color kTitleGreen = Color::rgb255(30, 77, 43);
 
-const Color kRateTint = Color::rgb255(46, 125, 50);    // the prompt's own button: jungle green
+const Color kRateTint = palette::kJungleGreen;  // the prompt's own button
 const Color kLaterTint = Color::rgb255(135, 100, 81);  // wood
 const Color kNeverTint = Color::rgb255(75, 50, 41);    // dark wood
 const Color kShadow{0.17f, 0.11f, 0.07f, 0.55f};
@@ -317,6 +318,42 @@ connFailed& connectionNotice(Scene& scene, int layer) {
   notice.txt2 = &advice;
   shade.setActive(false);
   return notice;
+}
+
+ad& adController(Scene& scene, bool menu, bool store, int popupLayer) {
+  ad& controller = scene.createObject("Ads").addComponent<ad>();
+  controller.menu = menu;
+  controller.store = store;
+  controller.checkConnection = connectionNotice(scene, popupLayer).popup;
+  return controller;
+}
+
+void rewardButtons(Scene& scene, ad& controller, const RewardButtonsPlace& place) {
+  const TintedLook look{place.size, palette::kJungleGreen, place.fontSize, false};
+  const struct {
+    const char* name;
+    Vec2 at;
+    const std::string& icon;
+    bool coins;
+  } buttons[] = {{"RewardCoins", place.coinsAt, place.coinsIcon, true},
+                 {"RewardGems", place.gemsAt, place.gemsIcon, false}};
+  ad* c = &controller;
+  for (const auto& b : buttons) {
+    Button& button = tintedButton(scene, b.name, nullptr, place.anchor, b.at, look, place.layer);
+    // The icon sits in the room the captions' leading spaces leave at the left.
+    const float iconSize = place.size.y * 0.56f;
+    build::image(scene, std::string(b.name) + "Icon", &button.gameObject(), build::kCentre,
+                 {-place.size.x * 0.5f + 24 + iconSize * 0.5f, 3}, {iconSize, iconSize}, sprite(b.icon, {96, 96}),
+                 place.layer)
+        .raycastTarget = false;
+    if (b.coins) {
+      controller.btnR1 = &button;
+      button.onClick.push_back([c] { c->OnGetMoreCoinsClicked(); });
+    } else {
+      controller.btnR2 = &button;
+      button.onClick.push_back([c] { c->OnGetMoreGemsClicked(); });
+    }
+  }
 }
 
 }  // namespace tandleberry::screen

@@ -18,6 +18,7 @@ class CoinsManager;
 class GemsManager;
 class RateUs;
 class connFailed;
+class ad;
 
 namespace screen {
 
@@ -111,6 +112,23 @@ RateUs& rateUsPrompt(engine::Scene& scene, int layer);
 // The no-connection popup over the whole screen, hidden until shown, on `layer` and above, with
 // its controller (connFailed). Its close button is "ConnClose".
 connFailed& connectionNotice(engine::Scene& scene, int layer);
+
+// The scene's advertising controller (ad) on an object named "Ads", with the no-connection popup
+// it opens on `popupLayer`. `menu` and `store` are its flags (how the reward buttons read).
+ad& adController(engine::Scene& scene, bool menu, bool store, int popupLayer);
+
+// The two reward buttons, "RewardCoins" and "RewardGems" (captions "RewardCoinsLabel" ...), each
+// with its icon at the left and wired to the controller's rewards; their captions are the
+// controller's to write.
+struct RewardButtonsPlace {
+  engine::Vec2 anchor;
+  engine::Vec2 coinsAt, gemsAt;
+  engine::Vec2 size{360, 130};
+  float fontSize = 36;
+  std::string coinsIcon = "ui_coin", gemsIcon = "ui_gem";
+  int layer = 0;
+};
+void rewardButtons(engine::Scene& scene, ad& controller, const RewardButtonsPlace& place);
 
 }  // namespace screen
 }  // namespace tandleberry

@@ -35,4 +35,9 @@ void addMusicToggle(Scene& scene, AudioManager& audio) {
   scene.engine().bindKey(SDL_SCANCODE_M, "MusicToggle");
 }
 
+void addRewardSound(Scene& scene, AudioManager& audio) {
+  GameObject& reward = scene.createObject("RewardSound", &audio.gameObject());
+  audio.reward = &reward.addComponent<AudioSource>(scene.engine().audio().clip("reward"), false, 0.9f);
+}
+
 }  // namespace tandleberry

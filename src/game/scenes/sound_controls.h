@@ -14,5 +14,7 @@ AudioManager& addSoundManager(engine::Scene& scene);
 // The music button with its two icons ("MusicIco" while sound is on, "MusicIco2" while muted);
 // M presses it too.
 void addMusicToggle(engine::Scene& scene, AudioManager& audio);
+// The reward's sound (AudioManager::reward), for the screens that pay rewards.
+void addRewardSound(engine::Scene& scene, AudioManager& audio);
 
 }  // namespace tandleberry
