@@ -11,7 +11,8 @@ std::vector<engine::SceneEntry> sceneTable();
 void buildMenuScene(engine::Scene& scene);
 void buildPlayScene(engine::Scene& scene);
 void buildInstructionsScene(engine::Scene& scene);
-// The store and the challenges until their own screens are built: their name, Back and Play.
+void buildStoreScene(engine::Scene& scene);
+// The challenges until their own screen is built: its name, Back and Play.
 void buildPlaceholderScene(engine::Scene& scene);
 
 }  // namespace tandleberry

@@ -100,7 +100,8 @@ Text& plate(Scene& scene, const std::string& name, GameObject* parent, Vec2 anch
           .gameObject();
   build::image(scene, name + "Icon", &board, build::kCentre, {kPlateIconX - kPlateSize.x * 0.5f, 0}, {60, 60},
                sprite(icon, {96, 96}));
-  label(scene, name + "Caption", &board, build::kCentre, {20, 86}, {340, 56}, captionKey, 34, kLight);
+  if (!captionKey.empty())
+    label(scene, name + "Caption", &board, build::kCentre, {20, 86}, {340, 56}, captionKey, 34, kLight);
   const float numberWidth = kPlateNumberRight - kPlateNumberLeft;
   Text& number =
       build::text(scene, name, &board, build::kCentre, {kPlateNumberLeft + numberWidth * 0.5f - kPlateSize.x * 0.5f, 0},

@@ -54,8 +54,8 @@ engine::Button& woodButton(engine::Scene& scene, const std::string& name, engine
                            engine::Vec2 anchor, engine::Vec2 offset, const ButtonLook& look, const std::string& key,
                            int layer = 0);
 
-// A number on a plate (ui_plate) with its icon in the round frame and a caption above the plate.
-// Returns the number's label, named `name`.
+// A number on a plate (ui_plate) with its icon in the round frame and a caption above the plate
+// (none for an empty key). Returns the number's label, named `name`.
 engine::Text& plate(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                     engine::Vec2 offset, const std::string& icon, const std::string& captionKey);
 
