@@ -25,12 +25,9 @@ enum class Currency { Free, Coins, Gems };
 
 const char* selectionKey(Group g) {
   switch (g) {
-    case Group::Characters:
-      return "CharacterSelected";
-    case Group::Enemies:
-      return "EnemySelected";
-    case Group::Backpacks:
-      return "BackpackSelected";
+    case Group::Characters: return "CharacterSelected";
+    case Group::Enemies: return "EnemySelected";
+    case Group::Backpacks: return "BackpackSelected";
   }
   return "";
 }
@@ -206,7 +203,9 @@ void Store::buyBackpack5() { press(kBackpacks[5]); }
 void Store::buyBackpack6() { press(kBackpacks[6]); }
 void Store::buyBackpack7() { press(kBackpacks[7]); }
 
-void Store::buyPower() { buySpell("spell1", "PowerBought", "PowerCount", &Store::count, &Store::pCount, &Store::Wait0); }
+void Store::buyPower() {
+  buySpell("spell1", "PowerBought", "PowerCount", &Store::count, &Store::pCount, &Store::Wait0);
+}
 
 void Store::buyPotion() {
   buySpell("spell2", "PotionBought", "PotionCount", &Store::potCount, &Store::potionCount, &Store::Wait1);

@@ -172,8 +172,8 @@ void StoreButtons::AllDisable() {
 void StoreButtons::block() {
   AllDisable();
   if (!store) return;
-  for (const auto* notice : {&store->Not0, &store->Not1, &store->Not2, &store->Not3, &store->Not4, &store->Not5,
-                             &store->Not6, &store->Not7})
+  for (const auto* notice :
+       {&store->Not0, &store->Not1, &store->Not2, &store->Not3, &store->Not4, &store->Not5, &store->Not6, &store->Not7})
     setActive(*notice, false);
 }
 
@@ -268,7 +268,8 @@ void StoreButtons::showMaps() {
   setActive(coin5, false);
 }
 
-void StoreButtons::info(int slot, const engine::Ref<engine::GameObject>& bubble, const engine::Ref<engine::Text>& text) {
+void StoreButtons::info(int slot, const engine::Ref<engine::GameObject>& bubble,
+                        const engine::Ref<engine::Text>& text) {
   if (!bubble) return;
   // A second press closes the bubble.
   if (bubble->activeSelf()) {

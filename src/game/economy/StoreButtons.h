@@ -20,8 +20,7 @@ class StoreButtons : public engine::Behaviour {
  public:
   engine::Ref<engine::GameObject> LockPanel;  // the lock cover over the seventh backpack
   engine::Ref<engine::Button> LockButton;     // the seventh backpack's button
-  engine::Ref<engine::GameObject> charactersPanel, backpacksPanel, enemiesPanel, spellsPanel, coinsGemsPanel,
-      mapsPanel;
+  engine::Ref<engine::GameObject> charactersPanel, backpacksPanel, enemiesPanel, spellsPanel, coinsGemsPanel, mapsPanel;
   engine::Ref<Store> store;
   // The info buttons of slots 0 .. 7.
   engine::Ref<engine::GameObject> info1, info2, info3, info4, info5, info6, info7, info8;

@@ -60,6 +60,7 @@ constexpr float kPictureSize = 236;
 constexpr Vec2 kButtonAt{0, -160};
 constexpr Vec2 kButtonSize{270, 86};
 constexpr Vec2 kInfoAt{116, -48};
+constexpr Vec2 kInfoHighAt{116, 166};  // at the top, where a card has a line under its picture
 constexpr float kInfoSize = 84;
 constexpr Vec2 kLineAt{0, -78};
 constexpr Vec2 kPriceIconAt{-92, -160};  // left on the button, clear of a centred price
@@ -84,8 +85,8 @@ constexpr std::array<Tail, kSlots> kSlotTails{Tail::Left,  Tail::Middle, Tail::M
                                               Tail::Right, Tail::Left,   Tail::Middle, Tail::Right};
 
 // Where the rows of cards stand, in reference pixels from the screen's centre.
-constexpr float kRowY = -110;                          // the one row of most panels
-constexpr float kUpperRowY = 75, kLowerRowY = -330;    // the backpacks' two
+constexpr float kRowY = -110;                           // the one row of most panels
+constexpr float kUpperRowY = 75, kLowerRowY = -330;     // the backpacks' two
 constexpr float kLargeCard = 0.9f, kSmallCard = 0.72f;  // scales of the card picture
 
 // The top bar and the tabs.
@@ -233,10 +234,10 @@ Panel panel(Scene& scene, const std::string& name, int tab) {
 // Puts slot `slot`'s shared pieces on the card at `c` while the panel is shown: the info button at
 // the picture's lower right, its bubble's tail on the button's top, the notice over the picture and
 // the price icons on the button.
-void placeSlot(Panel& p, const Slots& slots, int slot, CardPlace c) {
+void placeSlot(Panel& p, const Slots& slots, int slot, CardPlace c, Vec2 infoAt = kInfoAt) {
   const Slot& s = slots[static_cast<size_t>(slot)];
   auto& places = p.layout->places;
-  const Vec2 info = onCard(c, kInfoAt);
+  const Vec2 info = onCard(c, infoAt);
   const float infoScale = c.scale / kLargeCard;
   places.push_back({s.info, info, infoScale});
   const Tail tail = kSlotTails[static_cast<size_t>(slot)];
@@ -415,17 +416,18 @@ void buildSpells(Scene& scene, const Controllers& c, const Slots& slots) {
     c.anim->*s.animation = &pressAnimation(b.button->gameObject());
     // How many the player holds.
     const Vec2 line = kLineAt * at.scale;
-    Text& caption =
-        screen::boardLabel(scene, std::string(s.countName) + "Caption", &o, build::kCentre,
-                           line + Vec2{-75, 0} * at.scale, Vec2{150, 50} * at.scale, "STORE_OWNED", 32, kWood, kLabelLayer);
+    Text& caption = screen::boardLabel(scene, std::string(s.countName) + "Caption", &o, build::kCentre,
+                                       line + Vec2{-72, 0} * at.scale, Vec2{164, 50} * at.scale, "STORE_OWNED", 32,
+                                       kWood, kLabelLayer);
     caption.align = Text::Align::Right;
     caption.minFontSize = 20;
-    Text& number = build::text(scene, s.countName, &o, build::kCentre, line + Vec2{42, 0} * at.scale,
-                               Vec2{64, 50} * at.scale, "0", 36, kInk, kLabelLayer);
+    Text& number = build::text(scene, s.countName, &o, build::kCentre, line + Vec2{84, 0} * at.scale,
+                               Vec2{128, 50} * at.scale, "0", 36, kInk, kLabelLayer);
     number.outline = 0;
     number.align = Text::Align::Left;
+    number.minFontSize = 14;
     c.store->*s.count = &number;
-    placeSlot(p, slots, i, at);
+    placeSlot(p, slots, i, at, kInfoHighAt);
   }
 }
 
@@ -448,9 +450,8 @@ void buildCoinsGems(Scene& scene, const Controllers& c, const Slots& slots) {
     const auto& r = rewards[i];
     const CardPlace at = places[static_cast<size_t>(i)];
     GameObject& o = card(scene, p, std::string(r.name) + "Card", at, r.picture, {80, 80}, 0.8f);
-    Text& amount = build::text(scene, std::string(r.name) + "Amount", &o, build::kCentre,
-                               (kLineAt + Vec2{-30, 0}) * at.scale, Vec2{170, 60} * at.scale, r.amount, 52, kInk,
-                               kLabelLayer);
+    Text& amount = build::text(scene, std::string(r.name) + "Amount", &o, build::kCentre, kLineAt * at.scale,
+                               Vec2{200, 60} * at.scale, r.amount, 52, kInk, kLabelLayer);
     amount.outline = 0;
     // The advertising issue's reward buttons, RewardCoins and RewardGems, go here, as children of
     // these places (which play "cin1" and "cin2" when pressed) with ButtonsAnim's init called from
@@ -458,7 +459,7 @@ void buildCoinsGems(Scene& scene, const Controllers& c, const Slots& slots) {
     GameObject& rewardSlot =
         build::ui(scene, r.slotName, &o, build::kCentre, kButtonAt * at.scale, kButtonSize, kOnCardLayer);
     c.anim->*r.animation = &pressAnimation(rewardSlot);
-    placeSlot(p, slots, i, at);
+    placeSlot(p, slots, i, at, kInfoHighAt);
   }
 }
 
@@ -477,10 +478,10 @@ void buildMaps(Scene& scene, const Controllers& c, const Slots& slots, GameObjec
   placeSlot(p, slots, 0, at);
   // The map's bubble is its own, larger one.
   const Vec2 info = onCard(at, kInfoAt);
-  p.layout->places.push_back({&mapBubble,
-                              {info.x - tailTipX(Tail::Middle) * kMapBubbleScale,
-                               info.y + kInfoSize * 0.5f - kTailTipY * kMapBubbleScale},
-                              1});
+  p.layout->places.push_back(
+      {&mapBubble,
+       {info.x - tailTipX(Tail::Middle) * kMapBubbleScale, info.y + kInfoSize * 0.5f - kTailTipY * kMapBubbleScale},
+       1});
 }
 
 // An info bubble, hidden until its button is pressed, with its text (StoreButtons writes it).
@@ -503,21 +504,20 @@ Slots buildSlots(Scene& scene, const Controllers& c) {
   StoreButtons& sb = *c.buttons;
   Store& st = *c.store;
   Slots slots;
-  Ref<GameObject>* infos[] = {&sb.info1, &sb.info2, &sb.info3, &sb.info4,
-                              &sb.info5, &sb.info6, &sb.info7, &sb.info8};
+  Ref<GameObject>* infos[] = {&sb.info1, &sb.info2, &sb.info3, &sb.info4, &sb.info5, &sb.info6, &sb.info7, &sb.info8};
   Ref<GameObject>* bubbles[] = {&sb.panel1, &sb.panel2, &sb.panel3, &sb.panel4,
                                 &sb.panel5, &sb.panel6, &sb.panel7, &sb.panel8};
   Ref<Text>* texts[] = {&sb.txt1, &sb.txt2, &sb.txt3, &sb.txt4, &sb.txt5, &sb.txt6, &sb.txt7, &sb.txt8};
   Ref<GameObject>* notices[] = {&st.Not0, &st.Not1, &st.Not2, &st.Not3, &st.Not4, &st.Not5, &st.Not6, &st.Not7};
   StoreButtons* buttons = &sb;
   void (StoreButtons::*withName[])(const std::string&) = {nullptr,
-                                                           &StoreButtons::InfoB2,
-                                                           &StoreButtons::InfoB3,
-                                                           &StoreButtons::InfoB4,
-                                                           &StoreButtons::InfoB5,
-                                                           &StoreButtons::InfoB6,
-                                                           &StoreButtons::InfoB7,
-                                                           &StoreButtons::InfoB8};
+                                                          &StoreButtons::InfoB2,
+                                                          &StoreButtons::InfoB3,
+                                                          &StoreButtons::InfoB4,
+                                                          &StoreButtons::InfoB5,
+                                                          &StoreButtons::InfoB6,
+                                                          &StoreButtons::InfoB7,
+                                                          &StoreButtons::InfoB8};
   for (int i = 0; i < kSlots; ++i) {
     Slot& s = slots[static_cast<size_t>(i)];
     const std::string n = std::to_string(i + 1);
@@ -591,8 +591,7 @@ void buildStoreScene(Scene& scene) {
   buildMaps(scene, c, slots, mapBubble);
   // The store opens on the characters; the other panels are first made when first shown.
   for (GameObject* other : {c.buttons->enemiesPanel.get(), c.buttons->backpacksPanel.get(),
-                            c.buttons->spellsPanel.get(), c.buttons->coinsGemsPanel.get(),
-                            c.buttons->mapsPanel.get()})
+                            c.buttons->spellsPanel.get(), c.buttons->coinsGemsPanel.get(), c.buttons->mapsPanel.get()})
     other->setActive(false);
 }
 
