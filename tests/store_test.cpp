@@ -303,11 +303,21 @@ TEST(Store, EachPanelShowsThePriceIconsOfWhatIsNotOwnedAndItsInfoButtons) {
         {"ShowMaps", {}},
         {"ShowCoinsGems", {}}}},
       {"everything owned",
-       {{"Hat1Bought", "bought"},       {"Hat2Bought", "bought"},      {"bandedBought", "bought"},
-        {"galacticBought", "bought"},   {"Enemy1Bought", "bought"},    {"Enemy2Bought", "bought"},
-        {"Enemy3Bought", "bought"},     {"Backpack1Bought", "bought"}, {"Backpack2Bought", "bought"},
-        {"Backpack3Bought", "bought"},  {"Backpack4Bought", "bought"}, {"Backpack5Bought", "bought"},
-        {"Backpack6Bought", "bought"},  {"PowerBought", "bought"},     {"PotionBought", "bought"}},
+       {{"Hat1Bought", "bought"},
+        {"Hat2Bought", "bought"},
+        {"bandedBought", "bought"},
+        {"galacticBought", "bought"},
+        {"Enemy1Bought", "bought"},
+        {"Enemy2Bought", "bought"},
+        {"Enemy3Bought", "bought"},
+        {"Backpack1Bought", "bought"},
+        {"Backpack2Bought", "bought"},
+        {"Backpack3Bought", "bought"},
+        {"Backpack4Bought", "bought"},
+        {"Backpack5Bought", "bought"},
+        {"Backpack6Bought", "bought"},
+        {"PowerBought", "bought"},
+        {"PotionBought", "bought"}},
        {{"ShowCharacters", {}},
         {"ShowEnemies", {}},
         {"ShowBackpacks", {}},
@@ -425,9 +435,9 @@ TEST(Store, EveryTextIsInThePlayersLanguage) {
     const char* select;
     const char* selected;
     std::vector<std::pair<std::string, std::string>> labels;  // name → text, on the panel opened first
-    const char* spell;                                         // info 1 on the spells panel
-    const char* map;                                           // and on the maps panel
-    const char* gems;                                          // info 2 on the coins-and-gems panel
+    const char* spell;                                        // info 1 on the spells panel
+    const char* map;                                          // and on the maps panel
+    const char* gems;                                         // info 2 on the coins-and-gems panel
   } cases[] = {
       {"en",
        "Select",
@@ -548,8 +558,8 @@ TEST(Store, EveryTextFitsItsBoxInBothLanguages) {
     });
     g.e->start(2);
     // Every panel with every info bubble it has open, and every notice up.
-    for (const char* tab : {"ShowCharacters", "ShowEnemies", "ShowBackpacks", "ShowSpells", "ShowMaps",
-                            "ShowCoinsGems"}) {
+    for (const char* tab :
+         {"ShowCharacters", "ShowEnemies", "ShowBackpacks", "ShowSpells", "ShowMaps", "ShowCoinsGems"}) {
       g.tap(tab);
       for (const char* info : kInfos)
         if (g.shown(info)) g.tap(info);
@@ -715,10 +725,9 @@ TEST(Store, ARecordedPurchaseReplaysToTheSameProfile) {
   };
   // From the main menu: a look, a backpack a coin short of a second, a spell, then back.
   const std::vector<std::pair<int, std::string>> presses = {
-      {5, "Store"},          {20, "BuyHat2"},   {40, "BuyHat2"},      {60, "ShowBackpacks"},
-      {80, "BuyBackpack3"},  {95, "BuyBackpack3"}, {110, "BuyBackpack2"}, {130, "ShowSpells"},
-      {150, "BuyPotion"},    {170, "ShowEnemies"}, {190, "BuyEnemy3"},    {210, "BuyEnemy3"},
-      {230, "Back"}};
+      {5, "Store"},         {20, "BuyHat2"},       {40, "BuyHat2"},     {60, "ShowBackpacks"}, {80, "BuyBackpack3"},
+      {95, "BuyBackpack3"}, {110, "BuyBackpack2"}, {130, "ShowSpells"}, {150, "BuyPotion"},    {170, "ShowEnemies"},
+      {190, "BuyEnemy3"},   {210, "BuyEnemy3"},    {230, "Back"}};
   {
     Game live("en", prepare, log, "", dir + "/live.db");
     live.e->start(0);
@@ -747,6 +756,20 @@ TEST(Store, ARecordedPurchaseReplaysToTheSameProfile) {
   EXPECT_EQ(live.at("Gems"), "10");
   EXPECT_EQ(live.count("Backpack2Bought"), 0u);
   EXPECT_EQ(replayed, live);
+
+  // The README's log, recorded in a window, buys and selects a look and a backpack every time.
+  for (const char* run : {"documented-1.db", "documented-2.db"}) {
+    Game g(
+        "en", [](ProfileStore& p) { p.setInt("Coins", 500); }, "",
+        std::string(TANDLEBERRY_SOURCE_DIR) + "/tests/data/store_purchase.txt", dir + "/" + run);
+    g.e->start(0);
+    g.frames(540);
+  }
+  const auto documented = profileFile(dir + "/documented-1.db");
+  EXPECT_EQ(documented.at("CharacterSelected"), "sHat1");
+  EXPECT_EQ(documented.at("BackpackSelected"), "backp1");
+  EXPECT_EQ(documented.at("Coins"), "250");
+  EXPECT_EQ(profileFile(dir + "/documented-2.db"), documented);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }

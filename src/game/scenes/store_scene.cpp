@@ -30,7 +30,6 @@ namespace {
 using palette::kDarkWood;
 using palette::kGold;
 using palette::kInk;
-using palette::kLight;
 using palette::kPaleWood;
 using palette::kWood;
 
@@ -89,8 +88,8 @@ constexpr float kRowY = -110;                           // the one row of most p
 constexpr float kUpperRowY = 75, kLowerRowY = -330;     // the backpacks' two
 constexpr float kLargeCard = 0.9f, kSmallCard = 0.72f;  // scales of the card picture
 
-// The top bar and the tabs.
-constexpr float kTopY = 460;
+// The top bar, along the screen's top edge as Back is; the tabs, above the cards.
+constexpr float kTopY = -80;
 constexpr float kTabY = 335;
 constexpr Vec2 kTabSize{300, 110};
 constexpr float kTabStep = 310;
@@ -158,7 +157,7 @@ Animator& pressAnimation(GameObject& o) {
 void buildTopBar(Scene& scene, const Controllers& c) {
   StoreButtons* buttons = c.buttons;
   screen::backButton(scene, [buttons] { buttons->Back(); });
-  screen::label(scene, "StoreTitle", nullptr, build::kCentre, {-320, kTopY}, {540, 96}, "STORE_TITLE", 72, kGold);
+  screen::label(scene, "StoreTitle", nullptr, build::kTop, {-320, kTopY}, {540, 96}, "STORE_TITLE", 72, kGold);
   const struct {
     const char* name;
     const char* icon;
@@ -172,8 +171,8 @@ void buildTopBar(Scene& scene, const Controllers& c) {
       {"GemsText", "ui_gem", 660, "PlusGems", &Store::gemsText, &ButtonsAnim::plusgems, &StoreButtons::plusG},
   };
   for (const auto& t : totals) {
-    c.store->*t.total = &screen::plate(scene, t.name, nullptr, build::kCentre, {t.x, kTopY}, t.icon, "");
-    Button& plus = build::button(scene, t.plus, nullptr, build::kCentre, {t.x + 228, kTopY}, {76, 76},
+    c.store->*t.total = &screen::plate(scene, t.name, nullptr, build::kTop, {t.x, kTopY}, t.icon, "");
+    Button& plus = build::button(scene, t.plus, nullptr, build::kTop, {t.x + 228, kTopY}, {76, 76},
                                  sprite("ui_plus", {72, 72}), "", 0, kInfoLayer);
     c.anim->*t.press = &pressAnimation(plus.gameObject());
     const auto open = t.open;
