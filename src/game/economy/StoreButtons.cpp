@@ -315,17 +315,13 @@ void StoreButtons::Back() {
 }
 
 // The two places the advertising component plugs in: at creation the store asks it to load an
-// interstitial (its RequestInterstitial), and at every seventh exit to show it if it has loaded
-// (its ShowInterstitialAd). Without one both are skipped.
-void StoreButtons::requestInterstitial() {
-  if (!ads) return;
-}
+// interstitial (its RequestInterstitial), and at every seventh exit to show that one if it has
+// loaded by then (its ShowInterstitialAd). The store has none yet: `ads` stays empty, nothing is
+// loaded, and the exit's interstitial is skipped.
+void StoreButtons::requestInterstitial() {}
 
 void StoreButtons::showInterstitial() {
-  if (!ads) {
-    engine::logLine("ads null: the store's interstitial is skipped");
-    return;
-  }
+  if (!ads) engine::logLine("ads null: the store's interstitial is skipped");
 }
 
 }  // namespace tandleberry
