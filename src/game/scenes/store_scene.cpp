@@ -231,8 +231,9 @@ Panel panel(Scene& scene, const std::string& name, int tab) {
 }
 
 // Puts slot `slot`'s shared pieces on the card at `c` while the panel is shown: the info button at
-// the picture's lower right, its bubble's tail on the button's top, the notice over the picture and
-// the price icons on the button.
+// `infoAt` (the picture's lower right, or the card's top right where a line of text lies under the
+// picture), its bubble's tail on the button's top, the notice over the picture and the price icons
+// on the button.
 void placeSlot(Panel& p, const Slots& slots, int slot, CardPlace c, Vec2 infoAt = kInfoAt) {
   const Slot& s = slots[static_cast<size_t>(slot)];
   auto& places = p.layout->places;
