@@ -128,8 +128,11 @@ TEST(LanguageFile, EveryLabelOfEveryScreenFindsItsKeyInBothLanguages) {
       t->loadScene(scene);
       t.frames(2);
       ASSERT_EQ(t->activeSceneIndex(), scene);
-      // Panels shown later in play: the results, the challenge popup's title, the prompt.
-      for (const char* panel : {"ResultsShade", "ChallengeBoard", "RateUsPopup"})
+      // Panels shown later: in play the results, the challenge popup's title, the prompt; in the
+      // store its other panels and the not-enough notices.
+      for (const char* panel :
+           {"ResultsShade", "ChallengeBoard", "RateUsPopup", "EnemiesPanel", "BackpacksPanel", "SpellsPanel",
+            "MapsPanel", "CoinsGemsPanel", "Not0", "Not1", "Not2", "Not3", "Not4", "Not5", "Not6", "Not7"})
         if (engine::GameObject* o = t->scene().findByName(panel)) o->setActive(true);
       t.frames(1);
     }

@@ -677,24 +677,32 @@ def ui_lock_cover() -> str:
     return svg_doc(w, h, body)
 
 
-def bubble_d(x, y, w, h, r, tx, tw, th) -> str:
-    """A rounded box with a speech tail under it; the tail's base is tw wide about tx, its tip th below."""
+def bubble_d(x, y, w, h, r, tx, tw, th, lean=-1) -> str:
+    """A rounded box with a speech tail under it; the tail's base is tw wide about tx, its tip th below,
+    leaning to the left (lean -1) or to the right (lean 1)."""
     b = y + h
+    # The curve from the base's right end to the tip, and its control from the tip back to the left end.
+    if lean < 0:
+        c1, tip, c2 = (tx + tw * 0.12, b + th * 0.45), (tx - tw * 0.18, b + th), (tx - tw * 0.3, b + th * 0.4)
+    else:
+        c1, tip, c2 = (tx + tw * 0.3, b + th * 0.4), (tx + tw * 0.18, b + th), (tx - tw * 0.12, b + th * 0.45)
     return (f"M{n(x + r)},{n(y)} L{n(x + w - r)},{n(y)} Q{n(x + w)},{n(y)} {n(x + w)},{n(y + r)} "
             f"L{n(x + w)},{n(b - r)} Q{n(x + w)},{n(b)} {n(x + w - r)},{n(b)} "
-            f"L{n(tx + tw / 2)},{n(b)} Q{n(tx + tw * 0.12)},{n(b + th * 0.45)} {n(tx - tw * 0.18)},{n(b + th)} "
-            f"Q{n(tx - tw * 0.3)},{n(b + th * 0.4)} {n(tx - tw / 2)},{n(b)} "
+            f"L{n(tx + tw / 2)},{n(b)} Q{n(c1[0])},{n(c1[1])} {n(tip[0])},{n(tip[1])} "
+            f"Q{n(c2[0])},{n(c2[1])} {n(tx - tw / 2)},{n(b)} "
             f"L{n(x + r)},{n(b)} Q{n(x)},{n(b)} {n(x)},{n(b - r)} L{n(x)},{n(y + r)} Q{n(x)},{n(y)} {n(x + r)},{n(y)} Z")
 
 
-def ui_bubble() -> str:
-    """The rim is a stroke along one path, so it runs round the tail as thick as round the box."""
+def ui_bubble(tx=392, lean=-1) -> str:
+    """The rim is a stroke along one path, so it runs round the tail as thick as round the box. The
+    tail stands at tx: near the middle, or near one end for a bubble that opens away from a screen's
+    edge."""
     w, h = 760, 420
     ow, rim = 8.0, 14.0
     e = rim + ow
     x, y, bw, bh, r = e + 6, e + 38, w - 2 * e - 12, 272, 46
-    tx, tw, th = 392, 136, 70
-    d = bubble_d(x, y, bw, bh, r, tx, tw, th)
+    tw, th = 136, 70
+    d = bubble_d(x, y, bw, bh, r, tx, tw, th, lean)
     body = [path(d, fill=OUTLINE, stroke=OUTLINE, stroke_width=n(2 * e), stroke_linejoin="round", opacity="0.3",
                  transform=f"translate({n(ow * 0.6)} {n(ow)})"),
             path(d, fill="none", stroke=OUTLINE, stroke_width=n(2 * e), stroke_linejoin="round"),
@@ -932,6 +940,8 @@ def main() -> None:
         "ui_select_button": ui_select_button(),
         "ui_info": ui_info(),
         "ui_bubble": ui_bubble(),
+        "ui_bubble_left": ui_bubble(150, -1),
+        "ui_bubble_right": ui_bubble(610, 1),
         "ui_notice": ui_notice(),
         "ui_lock_cover": ui_lock_cover(),
         "ui_tab_characters": ui_tab_characters(),

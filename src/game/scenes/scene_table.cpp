@@ -6,7 +6,7 @@ std::vector<engine::SceneEntry> sceneTable() {
   return {
       {"Main menu", buildMenuScene},
       {"Play", buildPlayScene},
-      {"Store", buildPlaceholderScene},
+      {"Store", buildStoreScene},
       {"Challenges", buildChallengesScene},
       {"Instructions", buildInstructionsScene},
   };

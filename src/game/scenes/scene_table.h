@@ -12,7 +12,6 @@ void buildMenuScene(engine::Scene& scene);
 void buildPlayScene(engine::Scene& scene);
 void buildInstructionsScene(engine::Scene& scene);
 void buildChallengesScene(engine::Scene& scene);
-// The store until its own screen is built: its name, Back and Play.
-void buildPlaceholderScene(engine::Scene& scene);
+void buildStoreScene(engine::Scene& scene);
 
 }  // namespace tandleberry
