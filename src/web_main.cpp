@@ -88,7 +88,10 @@ EM_JS(char*, pageQuery, (), { return stringToNewUTF8(location.search); });
 
 EM_JS(void, showMessage, (const char* text), {
   const e = document.getElementById('message');
-  if (e) { e.textContent = UTF8ToString(text); e.hidden = false; }
+  if (e) {
+    e.textContent = UTF8ToString(text);
+    e.hidden = false;
+  }
 });
 // clang-format on
 

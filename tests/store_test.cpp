@@ -29,6 +29,7 @@
 #include "game/economy/ButtonsAnim.h"
 #include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/Player.h"
+#include "game/scenes/house_ad_cards.h"
 #include "game/scenes/scene_table.h"
 #include "tests/support/test_engine.h"
 
@@ -47,6 +48,7 @@ struct Game {
     o.seed = 5;
     o.locale = locale;
     o.profilePath = profileFile.empty() ? dir + "/profile.db" : profileFile;
+    o.online = true;
     o.recordPath = record;
     o.replayPath = replay;
     e = std::make_unique<Engine>(o, tandleberry::sceneTable());
@@ -419,13 +421,17 @@ TEST(Store, EverySeventhExitAsksForAnInterstitialAndEveryExitLeadsToTheMainMenu)
     Game g("en", [&](ProfileStore& p) {
       if (c.before) p.setInt("ShowStoreAd", *c.before);
     });
+    ads::HouseAdSettings quick;
+    quick.latencySeconds = 0.1f;
+    tandleberry::provideHouseAds(*g.e, quick);
     g.e->start(2);
-    LogCapture log;
+    g.frames(30);  // the store's interstitial has loaded
     g.tap("Back");
     EXPECT_EQ(g.scene(), 0);
     EXPECT_EQ(g.profile().getInt("ShowStoreAd", -1), c.after);
-    // The store has no advertising component yet: the interstitial it asks for is skipped.
-    EXPECT_EQ(log.count("the store's interstitial is skipped"), c.asked ? 1 : 0);
+    // The seventh exit shows the interstitial, up over the main menu.
+    g.frames(1);
+    EXPECT_EQ(g.e->suspended(), c.asked);
   }
 }
 

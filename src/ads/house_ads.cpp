@@ -78,6 +78,9 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
     }
     loaded_ = false;  // one showing per load
     openCard();
+    // Kept while it shows, whoever lets it go meanwhile (a screen left under it): its close
+    // button must still work.
+    service_.showing_.push_back(shared_from_this());
     service_.schedule(shared_from_this(), Event::Opening, 0);
   }
 
@@ -184,13 +187,15 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
 
   void closeCard() {
     if (!showing()) return;
+    const std::shared_ptr<Ad> self = shared_from_this();  // closing lets the service's hold go
     closeLayer();
-    service_.schedule(shared_from_this(), Event::Closed, 0);
+    service_.schedule(self, Event::Closed, 0);
   }
 
   void closeLayer() {
     if (overlay_) service_.engine_.closeOverlay(overlay_);
     overlay_ = 0;
+    std::erase_if(service_.showing_, [this](const std::shared_ptr<Ad>& a) { return a.get() == this; });
   }
 
   HouseAdService& service_;

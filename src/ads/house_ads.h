@@ -89,6 +89,7 @@ class HouseAdService : public AdService {
   Cards cards_;
   std::mt19937_64 random_;  // its own, so advertisements never disturb the game's random sequence
   std::string appId_;
+  std::vector<std::shared_ptr<Ad>> showing_;  // full-screen cards up now (frame loop only)
 
   std::mutex mutex_;
   std::condition_variable wake_, done_;

@@ -88,9 +88,6 @@ void Engine::switchScene() {
   }
   std::vector<std::unique_ptr<GameObject>> kept;
   if (scene_) kept = scene_->releaseKeptObjects();
-  // Overlays belong to the scene they were shown over.
-  overlays_.clear();
-  updateSuspension();
   // Held buttons belong to the old scene.
   pointerHolds_.clear();
   keyHolds_.clear();

@@ -111,7 +111,9 @@ class Engine {
   // A full-screen advertisement or a pause panel is a modal overlay: while one is open the running
   // scene is suspended (no input, no steps, its clocks stand still and its sound pauses), as a
   // phone suspends an app behind a full-screen advertisement. A banner is a non-modal overlay:
-  // drawn over the scene, which runs on. Overlays run every frame after the scene, topmost last.
+  // drawn over the scene, which runs on. Overlays run every frame after the scene, topmost last,
+  // and stay across a change of scene (an advertisement shown as a screen is left stays up over the
+  // next one) until whoever opened them closes them.
   // Returns the overlay's id; ids are never reused, and closing an id that is gone does nothing.
   int openOverlay(const SceneBuilder& build, bool modal);
   // Takes the overlay off at once (no input, not drawn); it is freed at the end of the frame, so

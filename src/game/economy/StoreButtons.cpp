@@ -3,8 +3,10 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/profile_store.h"
+#include "engine/scene.h"
 #include "game/economy/ButtonsAnim.h"
 #include "game/economy/Store.h"
+#include "game/menus/ad.h"
 #include "game/profile/StoredInt.h"
 
 namespace tandleberry {
@@ -82,8 +84,7 @@ const InfoText kInfoTexts[] = {
 void StoreButtons::onStart() {
   // 1.
   lang = profile().getString("_language");
-  // 2. The advertising component, found by its type, comes with the advertising service; until
-  // then `ads` stays empty.
+  // 2. An interstitial for the seventh exit.
   requestInterstitial();
   // 3. - 7. The store opens on the characters, with the galactic character's info button only.
   GoSet(true, false, false, false, false, false);
@@ -314,14 +315,19 @@ void StoreButtons::Back() {
   engine().loadScene(0);
 }
 
-// The two places the advertising component plugs in: at creation the store asks it to load an
-// interstitial (its RequestInterstitial), and at every seventh exit to show that one if it has
-// loaded by then (its ShowInterstitialAd). The store has none yet: `ads` stays empty, nothing is
-// loaded, and the exit's interstitial is skipped.
-void StoreButtons::requestInterstitial() {}
+// At creation the store asks the advertising controller to load an interstitial, and at every
+// seventh exit to show it if it has loaded by then (it stays up over the main menu until closed).
+// A store built without one skips both, with a line in the log at the exit.
+void StoreButtons::requestInterstitial() {
+  if (!ads) ads = scene().findObjectOfType<ad>();
+  if (ads) ads->RequestInterstitial();
+}
 
 void StoreButtons::showInterstitial() {
-  if (!ads) engine::logLine("ads null: the store's interstitial is skipped");
+  if (ads)
+    ads->ShowInterstitialAd();
+  else
+    engine::logLine("ads null: the store's interstitial is skipped");
 }
 
 }  // namespace tandleberry

@@ -8,7 +8,7 @@ namespace tandleberry {
 
 class ButtonsAnim;
 class Store;
-class ad;  // the advertising component, which comes with the advertising service
+class ad;
 
 // The store screen's layout: switches between its six panels (characters, spells, enemies,
 // backpacks, coins and gems, maps), shows each panel's info buttons and their bubbles, shows the
@@ -31,7 +31,7 @@ class StoreButtons : public engine::Behaviour {
   engine::Ref<engine::GameObject> coin1, coin2, coin3, coin4, coin5;
   engine::Ref<engine::GameObject> gem4, gem5, gem6, gem7;
   engine::Ref<ButtonsAnim> Anim;
-  engine::Ref<ad> ads;  // empty while the store has no advertising component
+  engine::Ref<ad> ads;  // the scene's advertising controller, found by type when not set
   std::string lang;
 
   void onStart() override;

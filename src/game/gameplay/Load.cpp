@@ -11,6 +11,7 @@
 #include "game/hazards/GOMenu.h"
 #include "game/hazards/Power.h"
 #include "game/hazards/nme.h"
+#include "game/menus/ad.h"
 
 namespace tandleberry {
 
@@ -18,8 +19,9 @@ void Load::onCreate() {
   backPackLimits = scene().findObjectOfType<BackPackLimits>();
   lookUp(pl, tags::kPlayer);
   lookUp(gMenu, tags::kGoMenuPanel);
-  // The advertising object joins the play scene later; it is looked up here and asked to load an
-  // interstitial for the game over once it exists.
+  ads = scene().findObjectOfType<ad>();
+  // An interstitial for the game over, loading while the game is played.
+  if (ads) ads->RequestInterstitial();
 
   if (DeadAnim1) DeadAnim1->setActive(true);
   if (DeadAnim2) DeadAnim2->setActive(false);

@@ -7,6 +7,7 @@ namespace tandleberry {
 
 class BackPackLimits;
 class GOMenu;
+class ad;
 class Player;
 class Power;
 class nme;
@@ -27,6 +28,7 @@ class Load : public engine::Behaviour {
   engine::Ref<engine::Text> fTxt1, fTxt2, fTxt3;
   engine::Ref<BackPackLimits> backPackLimits;
   engine::Ref<GOMenu> gMenu;
+  engine::Ref<ad> ads;  // the advertising controller, found by type
   engine::Ref<engine::GameObject> ground1, ground2;
   engine::Ref<engine::GameObject> DeadAnim1, DeadAnim2;
   engine::Ref<Power> pow;

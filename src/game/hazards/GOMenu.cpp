@@ -11,6 +11,7 @@
 #include "game/hazards/Power.h"
 #include "game/hazards/myTimer.h"
 #include "game/menus/RateUs.h"
+#include "game/menus/ad.h"
 #include "game/profile/SaveData.h"
 #include "game/profile/StoredInt.h"
 
@@ -31,7 +32,7 @@ void GOMenu::onStart() {
   lookUp(score, tags::kScore);
   lookUp(player, tags::kPlayer);
   lookUp(timer, tags::kTimer);
-  // The advertising controller is looked up here, by its type, once it exists.
+  ads = scene().findObjectOfType<ad>();
 }
 
 void GOMenu::GameOver() {
@@ -57,7 +58,8 @@ void GOMenu::GameOver() {
   addToStoredInt(store, "ShowGoAd", 1);
   if (store.getInt("ShowGoAd") > kGameOversPerInterstitial) {
     store.setInt("ShowGoAd", 0);
-    // The advertising controller's ShowInterstitialAd is called here once it exists.
+    // Shown over the game as it ends, when one has loaded; the count starts again either way.
+    if (ads) ads->ShowInterstitialAd();
   }
 
   if (RateUs* prompt = scene().findObjectOfType<RateUs>()) ru = prompt;

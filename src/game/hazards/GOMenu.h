@@ -7,6 +7,7 @@ namespace tandleberry {
 
 class Player;
 class RateUs;
+class ad;
 class SaveData;
 class Scoree;
 class myTimer;
@@ -38,6 +39,7 @@ class GOMenu : public engine::Behaviour {
   int asMRare = 0;
   int asURare = 0;
   engine::Ref<RateUs> ru;  // the rate-us prompt, looked up at game over
+  engine::Ref<ad> ads;     // the advertising controller, found by type
 
   void onStart() override;
 

@@ -7,6 +7,7 @@
 #include "game/economy/CoinsManager.h"
 #include "game/economy/GemsManager.h"
 #include "game/menus/AudioManager.h"
+#include "game/menus/ad.h"
 #include "game/profile/StoredInt.h"
 
 namespace tandleberry {
@@ -111,10 +112,14 @@ void Challenges::Back() {
   engine().loadScene(0);
 }
 
-// The scene's `ad` object is found by type here and asked for the banner (RequestBanner), and
-// asked to remove it at Back (DestroyBannerAd), each only when the scene holds one. No scene does
-// until the advertising service is part of the game, so for now both are skipped.
-void Challenges::requestBanner() {}
-void Challenges::destroyBannerAd() {}
+// The scene's advertising controller, found by type, shows the banner at the screen's foot while
+// the screen is up and takes it away at Back.
+void Challenges::requestBanner() {
+  if (ad* ads = scene().findObjectOfType<ad>()) ads->RequestBanner();
+}
+
+void Challenges::destroyBannerAd() {
+  if (ad* ads = scene().findObjectOfType<ad>()) ads->DestroyBannerAd();
+}
 
 }  // namespace tandleberry

@@ -86,9 +86,9 @@ void ad::onStart() {
 }
 
 void ad::onDestroy() {
-  // The scene ends: its advertisements leave the screen with it, and no listener reaches it now.
+  // The scene ends and no listener reaches this controller now. Its banner leaves with it; an
+  // interstitial shown as the scene was left stays up over the next one until it is closed.
   self_.reset();
-  if (interstitial) interstitial->destroy();
   if (bannerView) bannerView->destroy();
 }
 

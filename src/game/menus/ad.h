@@ -41,12 +41,12 @@ class ad : public engine::Behaviour {
   std::shared_ptr<ads::Advertisement> adReward;
   std::shared_ptr<ads::Advertisement> bannerView;
 
-  engine::Ref<engine::Button> btnR1;  // coins
-  engine::Ref<engine::Button> btnR2;  // gems
-  bool r1 = false;                    // the reward asked for is coins
-  bool r2 = false;                    // ... gems
-  bool menu = false;                  // the main menu's: the buttons offer coins and gems by name
-  bool store = false;                 // the store's: both buttons read "Watch"
+  engine::Ref<engine::Button> btnR1;                // coins
+  engine::Ref<engine::Button> btnR2;                // gems
+  bool r1 = false;                                  // the reward asked for is coins
+  bool r2 = false;                                  // ... gems
+  bool menu = false;                                // the main menu's: the buttons offer coins and gems by name
+  bool store = false;                               // the store's: both buttons read "Watch"
   engine::Ref<engine::GameObject> checkConnection;  // the no-connection popup, shown by activating it
   engine::Ref<CoinsManager> coinsManager;
   engine::Ref<GemsManager> gemsManager;

@@ -159,6 +159,8 @@ void buildSound(Scene& scene) {
 void buildChallengesScene(Scene& scene) {
   screen::addLanguageLoader(scene);
   screen::addBackdrop(scene);
+  // The advertising controller first, so the screen finds it for its banner as it starts.
+  screen::adController(scene, false, false, -1);
   Challenges& challenges = scene.createObject("Challenges").addComponent<Challenges>();
   buildTopBar(scene, challenges);
   buildList(scene, challenges);

@@ -7,12 +7,12 @@
 #include "engine/audio.h"
 #include "engine/engine.h"
 #include "game/common/Tags.h"
-#include "game/menus/AudioManager.h"
 #include "game/economy/CoinsManager.h"
 #include "game/economy/GemsManager.h"
+#include "game/menus/AudioManager.h"
 #include "game/menus/ChangeScene.h"
-#include "game/menus/ad.h"
 #include "game/menus/Menu.h"
+#include "game/menus/ad.h"
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
@@ -27,7 +27,7 @@ namespace {
 // Where things stand, in reference pixels from the screen's centre unless said otherwise.
 constexpr float kColumnX = 650;                          // the records left, the balances right
 constexpr float kUpperPlateY = 110, kLowerPlateY = -60;  // the rows of plates
-constexpr float kRowY = -200;  // Store, Challenges, Instructions
+constexpr float kRowY = -200;                            // Store, Challenges, Instructions
 constexpr float kRowStep = 470;
 // The bottom row, from the bottom edge: the language picker at the left, Exit at the right and the
 // reward buttons between them, either side of the middle.
@@ -40,7 +40,8 @@ constexpr float kPickerX = 40 + 88 + 210 + 10, kPickerHalfWidth = 210;
 constexpr float kExitX = -170, kExitHalfWidth = 140;
 static_assert(-kRewardX - kRewardSize.x / 2 > -960 + kPickerX + kPickerHalfWidth + 10,
               "the coins reward button runs into the language picker");
-static_assert(kRewardX + kRewardSize.x / 2 < 960 + kExitX - kExitHalfWidth - 10, "the gems reward button runs into Exit");
+static_assert(kRewardX + kRewardSize.x / 2 < 960 + kExitX - kExitHalfWidth - 10,
+              "the gems reward button runs into Exit");
 
 struct Controllers {
   Menu* menu = nullptr;
@@ -62,13 +63,19 @@ void buildRecords(Scene& scene, Menu& menu) {
 
 // Coins and gems, right, as counters the rewards fly into; the reward buttons in the bottom row.
 void buildBalances(Scene& scene, Menu& menu) {
-  const screen::Counters counters = screen::counters(
-      scene, {build::kCentre, {kColumnX, kUpperPlateY}, {kColumnX, kLowerPlateY}, "MENU_COINS", "MENU_GEMS",
-              ad::kRewardCoins, ad::kRewardGems - 1});
+  const screen::Counters counters = screen::counters(scene, {build::kCentre,
+                                                             {kColumnX, kUpperPlateY},
+                                                             {kColumnX, kLowerPlateY},
+                                                             "MENU_COINS",
+                                                             "MENU_GEMS",
+                                                             ad::kRewardCoins,
+                                                             ad::kRewardGems - 1});
   menu.coins = counters.coins->coinUIText;
   menu.Gems = counters.gems->gemsUIText;
   ad& ads = screen::adController(scene, true, false, 45);
-  screen::rewardButtons(scene, ads, {build::kBottom, {-kRewardX, kBottomRowY}, {kRewardX, kBottomRowY}, kRewardSize});
+  screen::RewardButtonsPlace place{build::kBottom, {-kRewardX, kBottomRowY}, {kRewardX, kBottomRowY}};
+  place.size = kRewardSize;
+  screen::rewardButtons(scene, ads, place);
 }
 
 void buildNavigation(Scene& scene, const Controllers& c) {

@@ -11,6 +11,6 @@ inline const engine::Color kInk = engine::Color::rgb255(43, 27, 18);       // te
 inline const engine::Color kWood = engine::Color::rgb255(135, 100, 81);    // labels on the light boards; bare buttons
 inline const engine::Color kDarkWood = engine::Color::rgb255(75, 50, 41);
 inline const engine::Color kJungleGreen = engine::Color::rgb255(46, 125, 50);  // buttons that give: rate, rewards
-inline const engine::Color kPaleWood = engine::Color::rgb255(176, 137, 104);  // the store's tabs not open
+inline const engine::Color kPaleWood = engine::Color::rgb255(176, 137, 104);   // the store's tabs not open
 
 }  // namespace tandleberry::palette

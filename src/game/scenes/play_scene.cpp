@@ -539,6 +539,8 @@ void buildPlayScene(Scene& scene) {
   buildFruit(scene, b);
   buildEnemies(scene, b);
   buildPlayInterface(scene, b);
+  // The advertising controller: an interstitial asked for now, shown at every third game over.
+  screen::adController(scene, false, false, -1);
 }
 
 }  // namespace tandleberry

@@ -37,7 +37,7 @@ constexpr float kTitleY = 31;
 constexpr Vec2 kTitleSize{820, 124};
 const Color kTitleGreen = Color::rgb255(30, 77, 43);
 
-const Color kRateTint = palette::kJungleGreen;  // the prompt's own button
+const Color kRateTint = palette::kJungleGreen;         // the prompt's own button
 const Color kLaterTint = Color::rgb255(135, 100, 81);  // wood
 const Color kNeverTint = Color::rgb255(75, 50, 41);    // dark wood
 const Color kShadow{0.17f, 0.11f, 0.07f, 0.55f};
@@ -324,7 +324,7 @@ ad& adController(Scene& scene, bool menu, bool store, int popupLayer) {
   ad& controller = scene.createObject("Ads").addComponent<ad>();
   controller.menu = menu;
   controller.store = store;
-  controller.checkConnection = connectionNotice(scene, popupLayer).popup;
+  if (popupLayer >= 0) controller.checkConnection = connectionNotice(scene, popupLayer).popup;
   return controller;
 }
 
@@ -332,14 +332,15 @@ void rewardButtons(Scene& scene, ad& controller, const RewardButtonsPlace& place
   const TintedLook look{place.size, palette::kJungleGreen, place.fontSize, false};
   const struct {
     const char* name;
+    GameObject* parent;
     Vec2 at;
     const std::string& icon;
     bool coins;
-  } buttons[] = {{"RewardCoins", place.coinsAt, place.coinsIcon, true},
-                 {"RewardGems", place.gemsAt, place.gemsIcon, false}};
+  } buttons[] = {{"RewardCoins", place.coinsParent, place.coinsAt, place.coinsIcon, true},
+                 {"RewardGems", place.gemsParent, place.gemsAt, place.gemsIcon, false}};
   ad* c = &controller;
   for (const auto& b : buttons) {
-    Button& button = tintedButton(scene, b.name, nullptr, place.anchor, b.at, look, place.layer);
+    Button& button = tintedButton(scene, b.name, b.parent, place.anchor, b.at, look, place.layer);
     // The icon sits in the room the captions' leading spaces leave at the left.
     const float iconSize = place.size.y * 0.56f;
     build::image(scene, std::string(b.name) + "Icon", &button.gameObject(), build::kCentre,

@@ -114,7 +114,8 @@ RateUs& rateUsPrompt(engine::Scene& scene, int layer);
 connFailed& connectionNotice(engine::Scene& scene, int layer);
 
 // The scene's advertising controller (ad) on an object named "Ads", with the no-connection popup
-// it opens on `popupLayer`. `menu` and `store` are its flags (how the reward buttons read).
+// it opens on `popupLayer` (none for a negative layer: a scene without reward buttons). `menu` and
+// `store` are its flags (how the reward buttons read).
 ad& adController(engine::Scene& scene, bool menu, bool store, int popupLayer);
 
 // The two reward buttons, "RewardCoins" and "RewardGems" (captions "RewardCoinsLabel" ...), each
@@ -123,6 +124,8 @@ ad& adController(engine::Scene& scene, bool menu, bool store, int popupLayer);
 struct RewardButtonsPlace {
   engine::Vec2 anchor;
   engine::Vec2 coinsAt, gemsAt;
+  engine::GameObject* coinsParent = nullptr;  // each anchored in its parent's rectangle, or the screen's
+  engine::GameObject* gemsParent = nullptr;
   engine::Vec2 size{360, 130};
   float fontSize = 36;
   std::string coinsIcon = "ui_coin", gemsIcon = "ui_gem";

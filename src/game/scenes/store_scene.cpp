@@ -14,12 +14,16 @@
 #include "engine/engine.h"
 #include "game/common/PanelLayout.h"
 #include "game/economy/ButtonsAnim.h"
+#include "game/economy/CoinsManager.h"
+#include "game/economy/GemsManager.h"
 #include "game/economy/Store.h"
 #include "game/economy/StoreButtons.h"
+#include "game/menus/ad.h"
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/palette.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
+#include "game/scenes/sound_controls.h"
 
 namespace tandleberry {
 
@@ -98,6 +102,7 @@ struct Controllers {
   Store* store = nullptr;
   StoreButtons* buttons = nullptr;
   ButtonsAnim* anim = nullptr;
+  ad* ads = nullptr;
 };
 
 // The pieces of one item slot that every panel shares.
@@ -130,6 +135,11 @@ Controllers buildControllers(Scene& scene) {
   c.store->Anim = c.anim;
   c.buttons->Anim = c.anim;
   c.buttons->store = c.store;
+  // The advertising: the interstitial at every seventh exit, the rewards on the coins-and-gems
+  // panel, their sound and the no-connection popup above everything else.
+  c.ads = &screen::adController(scene, false, true, kBubbleLayer + 10);
+  c.buttons->ads = c.ads;
+  addRewardSound(scene, addSoundManager(scene));
   return c;
 }
 
@@ -158,20 +168,22 @@ void buildTopBar(Scene& scene, const Controllers& c) {
   StoreButtons* buttons = c.buttons;
   screen::backButton(scene, [buttons] { buttons->Back(); });
   screen::label(scene, "StoreTitle", nullptr, build::kTop, {-320, kTopY}, {540, 96}, "STORE_TITLE", 72, kGold);
+  // The totals are counters, so a rewarded advertisement's coins and gems fly into them.
+  constexpr float kCoinsX = 170, kGemsX = 660;
+  const screen::Counters counters = screen::counters(
+      scene, {build::kTop, {kCoinsX, kTopY}, {kGemsX, kTopY}, "", "", ad::kRewardCoins, ad::kRewardGems - 1});
+  c.store->moneyText = counters.coins->coinUIText;
+  c.store->gemsText = counters.gems->gemsUIText;
   const struct {
-    const char* name;
-    const char* icon;
-    float x;
     const char* plus;
-    Ref<Text> Store::*total;
+    float x;
     Ref<Animator> ButtonsAnim::*press;
     void (StoreButtons::*open)();
-  } totals[] = {
-      {"CoinsText", "ui_coin", 170, "PlusCoins", &Store::moneyText, &ButtonsAnim::pluscoins, &StoreButtons::plusC},
-      {"GemsText", "ui_gem", 660, "PlusGems", &Store::gemsText, &ButtonsAnim::plusgems, &StoreButtons::plusG},
+  } pluses[] = {
+      {"PlusCoins", kCoinsX, &ButtonsAnim::pluscoins, &StoreButtons::plusC},
+      {"PlusGems", kGemsX, &ButtonsAnim::plusgems, &StoreButtons::plusG},
   };
-  for (const auto& t : totals) {
-    c.store->*t.total = &screen::plate(scene, t.name, nullptr, build::kTop, {t.x, kTopY}, t.icon, "");
+  for (const auto& t : pluses) {
     Button& plus = build::button(scene, t.plus, nullptr, build::kTop, {t.x + 228, kTopY}, {76, 76},
                                  sprite("ui_plus", {72, 72}), "", 0, kInfoLayer);
     c.anim->*t.press = &pressAnimation(plus.gameObject());
@@ -446,6 +458,7 @@ void buildCoinsGems(Scene& scene, const Controllers& c, const Slots& slots) {
       {"CoinsReward", "ui_coin", "+50", "RewardCoinsSlot", &ButtonsAnim::cin1},
       {"GemsReward", "ui_gem", "+2", "RewardGemsSlot", &ButtonsAnim::cin2},
   };
+  std::array<GameObject*, 2> slotsOf{};
   for (int i = 0; i < 2; ++i) {
     const auto& r = rewards[i];
     const CardPlace at = places[static_cast<size_t>(i)];
@@ -453,14 +466,22 @@ void buildCoinsGems(Scene& scene, const Controllers& c, const Slots& slots) {
     Text& amount = build::text(scene, std::string(r.name) + "Amount", &o, build::kCentre, kLineAt * at.scale,
                                Vec2{200, 60} * at.scale, r.amount, 52, kInk, kLabelLayer);
     amount.outline = 0;
-    // The advertising issue's reward buttons, RewardCoins and RewardGems, go here, as children of
-    // these places (which play "cin1" and "cin2" when pressed) with ButtonsAnim's init called from
-    // their press; nothing else stands on this spot.
     GameObject& rewardSlot =
         build::ui(scene, r.slotName, &o, build::kCentre, kButtonAt * at.scale, kButtonSize, kOnCardLayer);
     c.anim->*r.animation = &pressAnimation(rewardSlot);
+    slotsOf[i] = &rewardSlot;
     placeSlot(p, slots, i, at, kInfoHighAt);
   }
+  // The advertising's reward buttons, each on its place (which plays its press animation).
+  screen::RewardButtonsPlace place{build::kCentre, {0, 0}, {0, 0}, slotsOf[0], slotsOf[1]};
+  place.size = kButtonSize;
+  place.fontSize = 36;
+  place.coinsIcon = place.gemsIcon = "ui_icon_video";
+  place.layer = kOnCardLayer;
+  screen::rewardButtons(scene, *c.ads, place);
+  ButtonsAnim* anim = c.anim;
+  for (const auto& [button, animation] : {std::pair{c.ads->btnR1, "cin1"}, std::pair{c.ads->btnR2, "cin2"}})
+    button->onClick.insert(button->onClick.begin(), [anim, name = std::string(animation)] { anim->init(name); });
 }
 
 void buildMaps(Scene& scene, const Controllers& c, const Slots& slots, GameObject& mapBubble) {
