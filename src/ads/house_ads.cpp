@@ -64,7 +64,9 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
     if (destroyed_) return;
     loaded_ = false;
     const bool fails = service_.settings_.failLoads || !service_.online();
-    creative_ = static_cast<int>(service_.random_() % static_cast<uint64_t>(std::max(1, service_.cards_.creatives)));
+    // Each kind starts its own way round the cards, so the three kinds seldom show the same one.
+    const uint64_t cards = static_cast<uint64_t>(std::max(1, service_.cards_.creatives));
+    creative_ = static_cast<int>((service_.random_() + static_cast<uint64_t>(kind_)) % cards);
     service_.schedule(shared_from_this(), fails ? Event::FailedToLoad : Event::Loaded, service_.latencyFrames());
   }
 

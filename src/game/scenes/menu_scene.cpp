@@ -75,6 +75,7 @@ void buildBalances(Scene& scene, Menu& menu) {
   ad& ads = screen::adController(scene, true, false, 45);
   screen::RewardButtonsPlace place{build::kBottom, {-kRewardX, kBottomRowY}, {kRewardX, kBottomRowY}};
   place.size = kRewardSize;
+  place.captionBesideIcon = true;
   screen::rewardButtons(scene, ads, place);
 }
 

@@ -343,10 +343,19 @@ void rewardButtons(Scene& scene, ad& controller, const RewardButtonsPlace& place
     Button& button = tintedButton(scene, b.name, b.parent, place.anchor, b.at, look, place.layer);
     // The icon sits in the room the captions' leading spaces leave at the left.
     const float iconSize = place.size.y * 0.56f;
+    const float iconLeft = 24;
     build::image(scene, std::string(b.name) + "Icon", &button.gameObject(), build::kCentre,
-                 {-place.size.x * 0.5f + 24 + iconSize * 0.5f, 3}, {iconSize, iconSize}, sprite(b.icon, {96, 96}),
+                 {-place.size.x * 0.5f + iconLeft + iconSize * 0.5f, 3}, {iconSize, iconSize}, sprite(b.icon, {96, 96}),
                  place.layer)
         .raycastTarget = false;
+    if (place.captionBesideIcon) {
+      GameObject& caption = *button.gameObject().findChild(std::string(b.name) + "Label");
+      auto* rect = caption.getComponent<UiRect>();
+      const float right = rect->size.x * 0.5f;  // the caption's right end, from the middle
+      const float left = -place.size.x * 0.5f + iconLeft + iconSize + 6;
+      rect->size.x = right - left;
+      caption.setLocalPosition({(left + right) * 0.5f, caption.localPosition().y, 0});
+    }
     if (b.coins) {
       controller.btnR1 = &button;
       button.onClick.push_back([c] { c->OnGetMoreCoinsClicked(); });

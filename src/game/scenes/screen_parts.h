@@ -129,6 +129,9 @@ struct RewardButtonsPlace {
   engine::Vec2 size{360, 130};
   float fontSize = 36;
   std::string coinsIcon = "ui_coin", gemsIcon = "ui_gem";
+  // The caption keeps to the right of the icon; otherwise it spans the face and its captions'
+  // leading spaces leave the icon its room.
+  bool captionBesideIcon = false;
   int layer = 0;
 };
 void rewardButtons(engine::Scene& scene, ad& controller, const RewardButtonsPlace& place);
