@@ -1,9 +1,14 @@
 #include "engine/platform.h"
 
 #include <SDL.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#endif
 
 #include <chrono>
 #include <cmath>
@@ -29,6 +34,10 @@ std::string Platform::systemLanguage() const {
 bool Platform::internetReachable() const {
   if (settings_.offline) return false;
   if (settings_.reachable) return *settings_.reachable;
+#ifdef __EMSCRIPTEN__
+  // The browser's own answer: whether it has a network at all.
+  return emscripten_run_script_int("navigator.onLine ? 1 : 0") != 0;
+#else
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool found = false;
@@ -42,6 +51,7 @@ bool Platform::internetReachable() const {
   }
   freeifaddrs(list);
   return found;
+#endif
 }
 
 void Platform::openLink(const std::string& url) const {
