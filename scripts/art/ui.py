@@ -268,6 +268,19 @@ def ui_music(on: bool) -> str:
     return svg_doc(s, s, body)
 
 
+def ui_pause() -> str:
+    """The pause button: the music button's round light plate with two dark bars."""
+    s = 110
+    ow = s * 0.04
+    body = [circle(55, 55, 51, fill=WD4, stroke=OUTLINE, stroke_width=n(ow)),
+            circle(55, 53, 45, fill=LIGHT),
+            path("M24,34 A34,34 0 0 1 48,16", fill="none", stroke=WHITE, stroke_width=n(ow), stroke_linecap="round")]
+    for x in (41, 69):
+        body.append(rect(x - 8, 32, 16, 44, r=5, fill=WD1, stroke=OUTLINE, stroke_width=n(ow)))
+        body.append(path(f"M{x - 3},38 L{x - 3},50", fill="none", stroke=WD2, stroke_width="3.5", stroke_linecap="round"))
+    return svg_doc(s, s, body)
+
+
 def ui_coin() -> str:
     s = 80
     ow = s * 0.04
@@ -365,6 +378,7 @@ def main() -> None:
         "ui_check": ui_check(),
         "ui_music_on": ui_music(True),
         "ui_music_off": ui_music(False),
+        "ui_pause": ui_pause(),
         "ui_coin": ui_coin(),
         "ui_gem": ui_gem(),
         "ui_tier_rare": ui_tier_rare(),

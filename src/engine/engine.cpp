@@ -234,10 +234,9 @@ void Engine::keyUp(int scancode) {
   std::map<std::string, int> stillHeld;
   for (const auto& [key, button] : keyHolds_)
     if (button != released) ++stillHeld[button];
-  for (const auto& [button, keys] : stillHeld) {
-    for (int i = 0; i < keys; ++i) queueButtonEvent(InputEvent::Kind::Cancel, button);
-    for (int i = 0; i < keys; ++i) queueButtonEvent(InputEvent::Kind::Press, button);
-  }
+  // In one event, so that it happens whole or not at all (not when the release opened a panel
+  // over the scene).
+  for (const auto& [button, keys] : stillHeld) queueButtonEvent(InputEvent::Kind::Repress, button, keys);
 }
 
 void Engine::queueButtonEvent(InputEvent::Kind kind, const std::string& buttonName, int value) {
@@ -257,6 +256,12 @@ void Engine::applyEvent(const InputEvent& e) {
   }
   auto* b = o->getComponent<Button>();
   if (!b) return;
+  if (e.kind == InputEvent::Kind::Repress) {
+    if (&o->scene() != &inputScene() || !b->isHeld()) return;
+    for (int i = 0; i < e.value; ++i) b->release(false);
+    for (int i = 0; i < e.value; ++i) b->press();
+    return;
+  }
   if (e.kind == InputEvent::Kind::Press)
     b->press();
   else

@@ -13,13 +13,14 @@ const char* kindName(InputEvent::Kind k) {
     case InputEvent::Kind::Release: return "release";
     case InputEvent::Kind::Cancel: return "cancel";
     case InputEvent::Kind::Pick: return "pick";
+    case InputEvent::Kind::Repress: return "repress";
   }
   return "press";
 }
 
 bool kindOfName(const std::string& name, InputEvent::Kind& kind) {
-  for (InputEvent::Kind k :
-       {InputEvent::Kind::Press, InputEvent::Kind::Release, InputEvent::Kind::Cancel, InputEvent::Kind::Pick}) {
+  for (InputEvent::Kind k : {InputEvent::Kind::Press, InputEvent::Kind::Release, InputEvent::Kind::Cancel,
+                             InputEvent::Kind::Pick, InputEvent::Kind::Repress}) {
     if (name == kindName(k)) {
       kind = k;
       return true;
@@ -41,7 +42,7 @@ void InputRecorder::network(bool online) {
 
 void InputRecorder::event(int64_t frame, const InputEvent& e) {
   out_ << frame << ' ' << kindName(e.kind) << ' ' << e.control;
-  if (e.kind == InputEvent::Kind::Pick) out_ << ' ' << e.value;
+  if (e.kind == InputEvent::Kind::Pick || e.kind == InputEvent::Kind::Repress) out_ << ' ' << e.value;
   // Flushed at once: a game that crashes still leaves the input that led there.
   out_ << "\n" << std::flush;
 }
@@ -103,7 +104,9 @@ std::string InputReplay::readLine(const std::string& line) {
   }
   InputEvent e;
   if (!kindOfName(kind, e.kind)) return "unknown event '" + kind + "'";
-  if (!(words >> e.control) || (e.kind == InputEvent::Kind::Pick && !(words >> e.value))) return "missing control name";
+  if (!(words >> e.control) ||
+      ((e.kind == InputEvent::Kind::Pick || e.kind == InputEvent::Kind::Repress) && !(words >> e.value)))
+    return "missing control name";
   events_[frame].push_back(e);
   last_ = std::max(last_, frame);
   return {};

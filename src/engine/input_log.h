@@ -7,6 +7,7 @@
 //   131 release MoveLeft      let go over the control (a click, for buttons that click)
 //   140 cancel Jump           let go after sliding off (no click)
 //   200 pick LanguagePicker 1 a dropdown entry is picked
+//   230 repress MoveLeft 1    a button still held by a key is let go and pressed again (rollover)
 //   210 dt 0.0171             that frame's real time, when it was not exactly 1/60 s
 //
 // Lines starting with '#' are comments. Frames count from 0 at the start of the run.
@@ -21,7 +22,9 @@
 namespace engine {
 
 struct InputEvent {
-  enum class Kind { Press, Release, Cancel, Pick };
+  // Repress: let go of a button and press it again at once, `value` times over (as many keys as
+  // hold it), so its press is heard again (keyboard rollover).
+  enum class Kind { Press, Release, Cancel, Pick, Repress };
   Kind kind = Kind::Press;
   std::string control;
   int value = 0;

@@ -28,6 +28,7 @@
 #include "game/menus/ChallengeCompleted.h"
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/palette.h"
+#include "game/scenes/pause_panel.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/play_parts.h"
 #include "game/scenes/screen_parts.h"
@@ -139,7 +140,10 @@ void buildControls(Scene& scene, Built& b) {
                               sprite("ui_btn_right", {200, 200}));
   auto& jumpButton = build::button(scene, "Jump", nullptr, build::kBottomRight, {-140, 105}, {185, 185},
                                    sprite("ui_btn_jump", {220, 220}));
-  for (Button* bt : {&left, &right, &jumpButton}) bt->pressedTint = Color::white();  // the player tints them itself
+  // The character tints the movement buttons itself (lit while it runs); the jump button shows the
+  // same tint while held.
+  for (Button* bt : {&left, &right}) bt->pressedTint = Color::white();
+  jumpButton.pressedTint = b.hero->pColor;
   b.hero->leftB = left.gameObject().getComponent<Image>();
   b.hero->rightB = right.gameObject().getComponent<Image>();
   // The character goes at game over while a finger may still hold these buttons.
@@ -170,6 +174,16 @@ void buildControls(Scene& scene, Built& b) {
   engine.bindKey(SDL_SCANCODE_SPACE, "Jump");
   engine.bindKey(SDL_SCANCODE_UP, "Jump");
   engine.bindKey(SDL_SCANCODE_W, "Jump");
+}
+
+// The pause button at the foot of the field, between the ground's two halves; Escape and P press
+// it too. The pause panel it opens stops the game until any key or a tap.
+void buildPause(Scene& scene) {
+  Engine* engine = &scene.engine();
+  auto& pause =
+      build::button(scene, "Pause", nullptr, build::kBottom, {0, 95}, {110, 110}, sprite("ui_pause", {110, 110}));
+  pause.onClick.push_back([engine] { openPausePanel(*engine); });
+  engine->bindKey(SDL_SCANCODE_P, "Pause");  // Escape: with the results panel's keys
 }
 
 // Score, top left.
@@ -499,9 +513,10 @@ void addResultButtons(Scene& scene, GameObject& sheet, GOMenu& go) {
   GOMenu* controller = &go;
   again.onClick.push_back([controller] { controller->PlayAgain(); });
   menu.onClick.push_back([controller] { controller->BackToMainMenu(); });
-  // With the rate-us prompt up over the panel, the keys answer it with Later first.
+  // With the rate-us prompt up over the panel, the keys answer it with Later first. Escape goes
+  // back to the main menu from the panel, and pauses while the game is played.
   scene.engine().bindKeyToFirstShown(SDL_SCANCODE_RETURN, {"RateLater", "PlayAgain"});
-  scene.engine().bindKeyToFirstShown(SDL_SCANCODE_ESCAPE, {"RateLater", "MainMenu"});
+  scene.engine().bindKeyToFirstShown(SDL_SCANCODE_ESCAPE, {"RateLater", "MainMenu", "Pause"});
 }
 
 // Results panel.
@@ -517,6 +532,7 @@ void buildResults(Scene& scene, Built& b) {
 
 void buildPlayInterface(Scene& scene, Built& b) {
   buildControls(scene, b);
+  buildPause(scene);
   buildScore(scene);
   DecreaseChance& chances = buildChances(scene);
   Load& load = buildLoadout(scene, b, buildBackpackRoom(scene));
