@@ -20,6 +20,7 @@
 #include "game/pilot/Pilot.h"
 #include "game/scenes/house_ad_cards.h"
 #include "game/scenes/scene_table.h"
+#include "game/scenes/turn_hint.h"
 
 #ifndef TANDLEBERRY_APP_ID
 #define TANDLEBERRY_APP_ID "io.github.tandleberry.Tandleberry"
@@ -64,6 +65,9 @@ int runHeadless(engine::Engine& engine, const tandleberry::CommandLine& cl) {
   if (!cl.screenshot.empty()) {
     engine.setRenderer(engine::Renderer::offscreen(cl.width, cl.height));
     engine.renderer()->setPictureCache(pictureCacheFolder());
+    // As a window of that shape would show it (an upright one under the hint to widen it).
+    tandleberry::TurnHint turnHint;
+    turnHint.update(engine);
     engine.draw();
     if (!engine.renderer()->savePng(cl.screenshot)) {
       std::fprintf(stderr, "tandleberry: cannot write the screenshot %s\n", cl.screenshot.c_str());
@@ -97,8 +101,11 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
   tandleberry::updateScreenSize(engine);
   int64_t frames = 0;
   const int64_t limit = cl.frames.value_or(-1);
-  // Minimised or hidden, or another window has the focus: no frames, and game time does not run.
+  // Minimised or hidden, another window has the focus, or the window is upright (under the hint
+  // to widen it): no frames, and game time does not run.
   bool hidden = false, unfocused = false;
+  tandleberry::TurnHint turnHint;
+  turnHint.update(engine);
   Uint64 last = SDL_GetPerformanceCounter();
   const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
   while (!engine.quitRequested() && (limit < 0 || frames < limit)) {
@@ -109,8 +116,9 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
       if (out.resume) hidden = false;
       if (out.focusLost) unfocused = true;
       if (out.focusGained) unfocused = false;
+      if (out.resized) turnHint.update(engine);
     }
-    if (hidden || unfocused) {
+    if (hidden || unfocused || turnHint.shown()) {
       SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
       // A window still in sight shows the game as it stands (it may have been covered meanwhile).
       if (!hidden) engine.draw();

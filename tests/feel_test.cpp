@@ -1,13 +1,19 @@
-// How the play scene answers a keyboard and a mouse beyond its rules: the pause, and the jump
-// button's pressed look. (Key rollover is in gameplay_test.cpp and engine_test.cpp.)
+// How the play scene answers a player beyond its rules: the pause, the jump button's pressed look,
+// the results panel's mark for a new best. (Key rollover is in gameplay_test.cpp and
+// engine_test.cpp.)
 
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/engine.h"
 #include "engine/ui.h"
 #include "game/gameplay/Player.h"
+#include "game/gameplay/Scoree.h"
+#include "game/hazards/GOMenu.h"
 #include "game/scenes/pause_panel.h"
+#include "game/scenes/turn_hint.h"
 #include "tests/support/play_fixture.h"
 
 using testing_support::PlayFixture;
@@ -76,4 +82,49 @@ TEST(JumpButton, ShowsThePressedTintWhileHeld) {
   play.release("Jump");
   play.frames(1);
   EXPECT_EQ(jump->currentTint(), jump->normalTint);
+}
+
+TEST(ResultsPanel, MarksAScoreThatBeatsTheBestBeforeIt) {
+  const struct {
+    std::optional<int> bestBefore;
+    int score;
+    bool marked;
+  } cases[] = {{std::nullopt, 2, true}, {std::nullopt, 0, false}, {5, 5, false}, {5, 6, true}, {9, 3, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.score);
+    PlayFixture play([&](engine::ProfileStore& p) {
+      if (c.bestBefore) p.setInt("HighScore", *c.bestBefore);
+    });
+    play.frames(60);
+    play.find<tandleberry::Scoree>().SetScore(c.score);
+    play.find<tandleberry::GOMenu>().GameOver();
+    play.frames(130);
+    ASSERT_TRUE(play.scene().findByName("ResultsShade")->activeInHierarchy());
+    // The best shown is still the one before this game.
+    EXPECT_EQ(play.scene().findByName("ResultBest")->getComponent<engine::Text>()->text,
+              std::to_string(c.bestBefore.value_or(0)));
+    EXPECT_EQ(play.scene().findByName("NewBest")->activeInHierarchy(), c.marked);
+  }
+}
+
+TEST(TurnHint, AnUprightWindowWaitsUnderTheHintUntilItIsWideAgain) {
+  PlayFixture play;
+  play.frames(30);
+  tandleberry::TurnHint hint;
+  const struct {
+    int width, height;
+    bool shown;
+  } sizes[] = {{1280, 720, false}, {720, 1280, true}, {900, 1000, true}, {1000, 1000, false}, {1024, 768, false}};
+  for (const auto& s : sizes) {
+    play.engine().setScreenSize(s.width, s.height);
+    hint.update(play.engine());
+    play.frames(1);
+    EXPECT_EQ(hint.shown(), s.shown) << s.width << "x" << s.height;
+    EXPECT_EQ(play.engine().suspended(), s.shown);
+    const engine::GameObject* text = play.engine().inputScene().findByName("TurnHint");
+    EXPECT_EQ(text != nullptr, s.shown);
+    if (text) {
+      EXPECT_EQ(text->getComponent<engine::Text>()->text, "Make the window wider, or turn the screen");
+    }
+  }
 }

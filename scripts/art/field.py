@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the play field backdrop (rink.svg) and the menu backdrop (bg_menu.svg).
+"""Draws the play field backdrop (rink.svg), the jungle above and below it (rink_above.svg,
+rink_below.svg, seen on screens less wide than the field) and the menu backdrop (bg_menu.svg).
 
 The play field covers world x -7.1111..7.1111 and y -4.2..3.8 on a 1600 x 900 picture:
     px = (x + 7.1111) * 112.5        py = (3.8 - y) * 112.5
@@ -659,6 +660,105 @@ def rink() -> str:
     return svg_doc(defs, body)
 
 
+# ---------------------------------------------------------------- above and below the field
+
+BAND_H = 450  # 4 world units: enough for a square window
+
+
+def band_trunks(defs: list[str], rng: random.Random, height: float, gid: str) -> list[str]:
+    """The side walls' trunks carried on through a band, with their grooves, streak and rim."""
+    out = []
+    for side in (-1, 1):
+        inner = px(side * WALL_X)
+        edge = 0.0 if side < 0 else float(W)
+        lo, hi = min(inner, edge), max(inner, edge)
+        width = hi - lo
+        g = f"{gid}{'L' if side < 0 else 'R'}"
+        defs.append(lin_grad(g, lo, 0, hi, 0, [(0, WD2 if side < 0 else WD1, 1), (0.5, WD1, 1),
+                                                (1, WD1 if side < 0 else WD2, 1)]))
+        out.append(el("rect", x=lo, y=-10, width=width, height=height + 20, fill=f"url(#{g})"))
+        grooves = []
+        for i in range(5):
+            gx = lo + width * (0.12 + 0.19 * i) + rng.uniform(-6, 6)
+            grooves.append(smooth_d([(gx + rng.uniform(-7, 7), y) for y in range(-10, int(height) + 40, 60)],
+                                    closed=False))
+        out.append(path(" ".join(grooves), fill="none", stroke=OUTLINE, stroke_width="5", stroke_linecap="round",
+                        opacity="0.45"))
+        lit_x = lo + width * (0.22 if side < 0 else 0.3)
+        out.append(path(smooth_d([(lit_x + rng.uniform(-4, 4), y) for y in range(-10, int(height) + 40, 80)],
+                                 closed=False), fill="none", stroke=WD3, stroke_width="7", stroke_linecap="round",
+                        opacity="0.55"))
+        rim_x = inner - 6 if side < 0 else inner
+        out.append(el("rect", x=rim_x, y=-10, width=6, height=height + 20, fill=OUTLINE))
+    return out
+
+
+def rink_above() -> str:
+    """The canopy over the field: dark leaves thickening upwards, vines, the two trunks."""
+    rng = random.Random(515)
+    h = BAND_H
+    defs: list[str] = [lin_grad("crown", 0, 0, 0, h, [(0, OUTLINE, 1), (0.6, M1, 1), (1, M1, 1)])]
+    body: list[str] = [el("rect", x=0, y=0, width=W, height=h, fill="url(#crown)")]
+    # layers of big dark leaves, sparser and lighter near the field
+    for row, (y0, col, op) in enumerate(((60, OUTLINE, 0.55), (170, M1, 0.9), (290, G1, 0.45), (390, G1, 0.6))):
+        leaves = []
+        for x in range(-30 + row * 17, W + 40, 52):
+            ang = rng.uniform(60, 120)
+            length = rng.uniform(70, 120)
+            leaves.append(leaf_d(x + rng.uniform(-12, 12), y0 + rng.uniform(-25, 25), ang, length, length * 0.3,
+                                 rng.uniform(-0.3, 0.3)))
+        body.append(path(" ".join(leaves), fill=col, opacity=str(op)))
+    # vines hanging down into the field's own canopy
+    vines = []
+    for x in (240, 420, 610, 900, 1080, 1250, 1380):
+        vines += hanging_vine(x, rng.uniform(120, 260), rng.uniform(150, 260), rng, G1, G2, G1, width=5,
+                              leaf_size=0.9)
+    body.append(group(vines, opacity="0.7"))
+    # the bottom row matches the field's top edge: its canopy band is solid M1 there
+    body.append(el("rect", x=0, y=h - 14, width=W, height=14, fill=M1))
+    body += band_trunks(defs, rng, h, "abark")
+    # the same veil as the field's top strip where they meet, deepening upwards
+    defs.append(lin_grad("veil", 0, 0, 0, h, [(0, OUTLINE, 0.8), (1, M1, 0.55)]))
+    body.append(el("rect", x=0, y=0, width=W, height=h, fill="url(#veil)"))
+    return svgkit.svg_doc(W, BAND_H, body, defs)
+
+
+def rink_below() -> str:
+    """The earth under the field: dark soil with faint roots and stones, the pit running on, the
+    two trunks, under the same darkening as the field's bottom strip."""
+    rng = random.Random(616)
+    h = BAND_H
+    pit_l, pit_r = px(-0.78), px(0.74)
+    # the field's earth has darkened to the outline colour at its bottom edge
+    body: list[str] = [el("rect", x=0, y=0, width=W, height=h, fill=OUTLINE)]
+    defs: list[str] = []
+    roots = []
+    for _ in range(18):
+        rx, ry = rng.uniform(40, W - 40), rng.uniform(-20, h * 0.6)
+        if pit_l - 30 < rx < pit_r + 30:
+            continue
+        pts = [(rx, ry)]
+        for _k in range(4):
+            rx += rng.uniform(-45, 45)
+            ry += rng.uniform(18, 45)
+            pts.append((rx, ry))
+        roots.append(smooth_d(pts, closed=False))
+    body.append(path(" ".join(roots), fill="none", stroke=WD1, stroke_width="6", stroke_linecap="round",
+                     opacity="0.5"))
+    for _ in range(14):
+        sx = rng.uniform(30, W - 30)
+        if pit_l - 20 < sx < pit_r + 20:
+            continue
+        body.append(el("ellipse", cx=sx, cy=rng.uniform(20, h - 20), rx=rng.uniform(8, 16), ry=rng.uniform(5, 9),
+                       fill=WD1, opacity="0.45"))
+    body.append(el("rect", x=pit_l - 10, y=-4, width=pit_r - pit_l + 20, height=h + 8, fill=OUTLINE))
+    body += band_trunks(defs, rng, h, "bbark")
+    # the field's bottom strip ends half darkened; the band goes on darkening from there
+    defs.append(lin_grad("sink", 0, 0, 0, h, [(0, OUTLINE, 0.5), (0.6, OUTLINE, 0.75), (1, OUTLINE, 0.9)]))
+    body.append(el("rect", x=0, y=0, width=W, height=h, fill="url(#sink)"))
+    return svgkit.svg_doc(W, BAND_H, body, defs)
+
+
 # ---------------------------------------------------------------- the menu backdrop
 
 def bg_menu() -> str:
@@ -736,8 +836,10 @@ def bg_menu() -> str:
 
 def main() -> None:
     write("rink.svg", rink())
+    write("rink_above.svg", rink_above())
+    write("rink_below.svg", rink_below())
     write("bg_menu.svg", bg_menu())
-    print("wrote rink.svg and bg_menu.svg")
+    print("wrote rink.svg, rink_above.svg, rink_below.svg and bg_menu.svg")
 
 
 if __name__ == "__main__":

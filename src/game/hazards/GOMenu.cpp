@@ -111,7 +111,9 @@ void GOMenu::Game_Over() {
     if (timeNT) timeNT->text = timer->getResult();
   }
 
-  // The panel shows the best score from before this game.
+  // The panel shows the best score from before this game, and marks a score that beats it.
+  const int bestBefore = store.hasKey("HighScore") ? store.getInt("HighScore") : 0;
+  if (newBest) newBest->setActive(points > bestBefore);
   if (store.hasKey("HighScore"))
     setText(hScoreText, store.getInt("HighScore"));
   else

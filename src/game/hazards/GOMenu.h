@@ -23,7 +23,8 @@ class GOMenu : public engine::Behaviour {
   engine::Ref<SaveData> SD;
   engine::Ref<engine::Text> scoreText;
   engine::Ref<engine::Text> hScoreText;
-  engine::Ref<engine::GameObject> gomenu;  // the results panel, inactive until the results
+  engine::Ref<engine::GameObject> newBest;  // "New best!", shown when the score beats the best before it
+  engine::Ref<engine::GameObject> gomenu;   // the results panel, inactive until the results
   engine::Ref<myTimer> timer;
   engine::Ref<engine::Text> timeNT;
   bool shake = false;

@@ -10,8 +10,9 @@ namespace tandleberry {
 using namespace engine;
 
 namespace {
-constexpr Vec2 kBoardSize{800, 220};  // ui_panel_small
-constexpr float kBoardScale = 1.1f;
+constexpr Vec2 kPanelArt{1100, 800};  // ui_panel: its top plank's middle 302 above the centre
+constexpr float kPanelTitleY = 302;
+constexpr float kScale = 760.0f / kPanelArt.x;
 }  // namespace
 
 int openPausePanel(Engine& engine) {
@@ -24,17 +25,18 @@ int openPausePanel(Engine& engine) {
         resume.gameObject().getComponent<Image>()->color = Color{0.02f, 0.06f, 0.05f, 0.55f};
         resume.pressedTint = Color::white();
         resume.onClick.push_back([id, loop] { loop->closeOverlay(*id); });
-        GameObject& board = build::image(layer, "PauseBoard", nullptr, build::kCentre, {0, 0}, kBoardSize * kBoardScale,
-                                         sprite("ui_panel_small", kBoardSize), 1)
+        GameObject& board = build::image(layer, "PauseBoard", nullptr, build::kCentre, {0, 0}, kPanelArt * kScale,
+                                         sprite("ui_panel", kPanelArt), 1)
                                 .gameObject();
         board.getComponent<Image>()->raycastTarget = false;
-        build::image(layer, "PauseIcon", &board, build::kCentre, {-300, 8}, {110, 110},
-                     sprite("ui_icon_pause", {96, 96}), 2)
+        Text& title = screen::label(layer, "PausedTitle", &board, build::kCentre, {0, kPanelTitleY * kScale}, {560, 70},
+                                    "PAUSED", 54, screen::kGold, 2);
+        title.minFontSize = 30;
+        build::image(layer, "PauseIcon", &board, build::kCentre, {0, 40}, {150, 150}, sprite("ui_icon_pause", {96, 96}),
+                     2)
             .raycastTarget = false;
-        screen::boardLabel(layer, "PausedTitle", &board, build::kCentre, {50, 34}, {560, 90}, "PAUSED", 70,
-                           screen::kInk, 2);
-        Text& hint = screen::boardLabel(layer, "PausedHint", &board, build::kCentre, {50, -46}, {600, 56},
-                                        "PAUSED_HINT", 34, screen::kWood, 2);
+        Text& hint = screen::boardLabel(layer, "PausedHint", &board, build::kCentre, {0, -115}, {600, 90},
+                                        "PAUSED_HINT", 40, screen::kInk, 2);
         hint.minFontSize = 24;
       },
       true);

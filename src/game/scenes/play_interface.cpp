@@ -70,6 +70,7 @@ constexpr float kChanceMarkSpacing = 95;
 
 // A spell button the profile holds none of is greyed out.
 constexpr Color kSpellDisabledTint{0.35f, 0.35f, 0.35f, 0.6f};
+const Color kNewBestRed = Color::rgb255(198, 40, 40);  // the results panel's "New best!"
 
 // Text written on a light board: dark, without the rim that keeps text readable over the jungle.
 Text& boardText(Text& t, Color c) {
@@ -481,6 +482,15 @@ void addResultRows(Scene& scene, GameObject& sheet, GOMenu& go) {
   go.timeNT = &resultRow(scene, sheet, "ResultTime", "RESULTS_TIME", 10, "00:00");
   go.Coins = &resultRow(scene, sheet, "ResultCoins", "RESULTS_COINS", -60, "0");
   go.Gems = &resultRow(scene, sheet, "ResultGems", "RESULTS_GEMS", -130, "0");
+  // Beside the score, when it beats the best before it.
+  GameObject& mark = build::ui(scene, "NewBest", &sheet, build::kCentre, {40, 150}, {250, 64}, 31);
+  build::image(scene, "NewBestStar", &mark, build::kCentre, {-100, 2}, {52, 52}, sprite("ui_icon_star", {96, 96}), 31);
+  Text& words = screen::boardLabel(scene, "NewBestText", &mark, build::kCentre, {28, 0}, {200, 60}, "RESULTS_NEW_BEST",
+                                   38, kNewBestRed, 31);
+  words.align = Text::Align::Left;
+  words.minFontSize = 24;
+  mark.setActive(false);
+  go.newBest = &mark;
   build::image(scene, "ResultCoinIcon", &sheet, build::kCentre, {40, -60}, {56, 56}, sprite("ui_coin", {80, 80}), 31);
   build::image(scene, "ResultGemIcon", &sheet, build::kCentre, {40, -130}, {56, 56}, sprite("ui_gem", {80, 80}), 31);
 }

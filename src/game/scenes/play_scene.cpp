@@ -159,6 +159,14 @@ void addView(Scene& scene, Built& b) {
     beyond.getComponent<SpriteRenderer>()->color = Color{0.42f, 0.5f, 0.45f, 1};
     beyond.getComponent<SpriteRenderer>()->flipX = true;
   }
+  // Screens less wide than it (4:3, and up to square) see the canopy above it and the earth
+  // below, each carrying on from the picture's edge, with the trunks at the sides.
+  constexpr float kBandHeight = 4.0f;
+  for (float side : {1.0f, -1.0f}) {
+    build::spriteObject(scene, side > 0 ? "CanopyAbove" : "EarthBelow",
+                        sprite(side > 0 ? "rink_above" : "rink_below", {L::kRinkWidth, kBandHeight}),
+                        {0, L::kRinkCentreY + side * (L::kRinkHeight + kBandHeight) * 0.5f, 0}, kOrderField);
+  }
   b.camera->addComponent<CameraShake>();
 }
 
