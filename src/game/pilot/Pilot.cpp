@@ -116,20 +116,7 @@ void Pilot::frame(engine::Engine& engine) {
     return;
   }
   if (v.screen != FieldView::Screen::Play) return;
-  if (v.resultsShown) {
-    if (!resultsSeen_) {
-      resultsSeen_ = true;
-      GameResult r;
-      r.number = static_cast<int>(results_.size()) + 1;
-      r.score = std::atoi(v.resultScore.c_str());
-      r.clock = v.resultClock;
-      results_.push_back(r);
-      if (onGameOver) onGameOver(r);
-    }
-    hold(engine, 0, v);
-    // Now and then through the main menu, as a player does: the next game opens with its countdown.
-    click(engine, results_.size() % kGamesPerMenuVisit == 0 ? "MainMenu" : "PlayAgain");
-  }
+  if (v.resultsShown) onResults(engine, v);
   if (v.resultsShown || v.countdownShown || !v.hasPlayer) {
     if (!v.resultsShown) resultsSeen_ = false;
     hold(engine, 0, v);
@@ -143,6 +130,21 @@ void Pilot::frame(engine::Engine& engine) {
   }
   resultsSeen_ = false;
   play(engine, v);
+}
+
+void Pilot::onResults(engine::Engine& engine, const FieldView::Sight& v) {
+  if (!resultsSeen_) {
+    resultsSeen_ = true;
+    GameResult r;
+    r.number = static_cast<int>(results_.size()) + 1;
+    r.score = std::atoi(v.resultScore.c_str());
+    r.clock = v.resultClock;
+    results_.push_back(r);
+    if (onGameOver) onGameOver(r);
+  }
+  hold(engine, 0, v);
+  // Now and then through the main menu, as a player does: the next game opens with its countdown.
+  click(engine, results_.size() % kGamesPerMenuVisit == 0 ? "MainMenu" : "PlayAgain");
 }
 
 void Pilot::trackEnemies(const FieldView::Sight& v, float dt) {
@@ -312,13 +314,7 @@ int Pilot::search(int platform, float x, int goalPlatform, engine::Vec2 fruit) {
   std::fill(cameBy_.begin(), cameBy_.end(), nullptr);
   heap_.clear();
   const int start = graph_.nearestSpot(platform, x);
-  arrival_[static_cast<size_t>(start)] = std::fabs(spots[static_cast<size_t>(start)].x - x) / MovementModel::kSpeed;
-  auto push = [&](int s, float t) {
-    heap_.push_back({-t, s});
-    std::push_heap(heap_.begin(), heap_.end());
-  };
-  push(start, arrival_[static_cast<size_t>(start)]);
-  int goal = -1;
+  reach(start, -1, nullptr, std::fabs(spots[static_cast<size_t>(start)].x - x) / MovementModel::kSpeed);
   while (!heap_.empty()) {
     std::pop_heap(heap_.begin(), heap_.end());
     const auto [negT, u] = heap_.back();
@@ -326,36 +322,45 @@ int Pilot::search(int platform, float x, int goalPlatform, engine::Vec2 fruit) {
     const float t = -negT;
     if (t > arrival_[static_cast<size_t>(u)]) continue;
     const RouteGraph::Spot& su = spots[static_cast<size_t>(u)];
-    if (goalPlatform && su.platform == goalPlatform && std::fabs(su.x - fruit.x) <= kFruitReach) {
-      goal = u;
-      break;
-    }
-    for (int n : {su.left, su.right}) {
-      if (n < 0) continue;
-      const float run = std::fabs(spots[static_cast<size_t>(n)].x - su.x) / MovementModel::kSpeed;
-      if (t + run >= arrival_[static_cast<size_t>(n)]) continue;
-      const int r = spotRisk(n, t + run);
-      if (r == kCertain) continue;
-      const float tn = t + run + (r == kRisky ? kRiskPenalty * 0.5f : 0.0f);
-      if (tn >= arrival_[static_cast<size_t>(n)]) continue;
-      arrival_[static_cast<size_t>(n)] = tn;
-      cameFrom_[static_cast<size_t>(n)] = u;
-      cameBy_[static_cast<size_t>(n)] = nullptr;
-      push(n, tn);
-    }
-    for (const RouteGraph::Edge* e = graph_.edgesBegin(u); e != graph_.edgesEnd(u); ++e) {
-      if (t + e->seconds + kJumpPenalty >= arrival_[static_cast<size_t>(e->to)]) continue;
-      const int r = edgeRisk(*e, t);
-      if (r == kCertain) continue;
-      const float tn = t + e->seconds + kJumpPenalty + (r == kRisky ? kRiskPenalty : 0.0f);
-      if (tn >= arrival_[static_cast<size_t>(e->to)]) continue;
-      arrival_[static_cast<size_t>(e->to)] = tn;
-      cameFrom_[static_cast<size_t>(e->to)] = u;
-      cameBy_[static_cast<size_t>(e->to)] = e;
-      push(e->to, tn);
-    }
+    if (goalPlatform && su.platform == goalPlatform && std::fabs(su.x - fruit.x) <= kFruitReach) return u;
+    relaxRuns(u, t);
+    relaxAirMoves(u, t);
   }
-  return goal;
+  return -1;
+}
+
+bool Pilot::reach(int spot, int from, const RouteGraph::Edge* by, float t) {
+  const size_t s = static_cast<size_t>(spot);
+  if (t >= arrival_[s]) return false;
+  arrival_[s] = t;
+  cameFrom_[s] = from;
+  cameBy_[s] = by;
+  heap_.push_back({-t, spot});
+  std::push_heap(heap_.begin(), heap_.end());
+  return true;
+}
+
+void Pilot::relaxRuns(int u, float t) {
+  // Running to either neighbouring spot, unless an enemy is certainly there by then.
+  const auto& spots = graph_.spots();
+  const RouteGraph::Spot& su = spots[static_cast<size_t>(u)];
+  for (int n : {su.left, su.right}) {
+    if (n < 0) continue;
+    const float run = std::fabs(spots[static_cast<size_t>(n)].x - su.x) / MovementModel::kSpeed;
+    if (t + run >= arrival_[static_cast<size_t>(n)]) continue;
+    const int r = spotRisk(n, t + run);
+    if (r == kCertain) continue;
+    reach(n, u, nullptr, t + run + (r == kRisky ? kRiskPenalty * 0.5f : 0.0f));
+  }
+}
+
+void Pilot::relaxAirMoves(int u, float t) {
+  for (const RouteGraph::Edge* e = graph_.edgesBegin(u); e != graph_.edgesEnd(u); ++e) {
+    if (t + e->seconds + kJumpPenalty >= arrival_[static_cast<size_t>(e->to)]) continue;
+    const int r = edgeRisk(*e, t);
+    if (r == kCertain) continue;
+    reach(e->to, u, e, t + e->seconds + kJumpPenalty + (r == kRisky ? kRiskPenalty : 0.0f));
+  }
 }
 
 int Pilot::safestSpot() const {
@@ -430,7 +435,7 @@ int Pilot::crowding(const FieldView::Sight& v) const {
   return near;
 }
 
-void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
+MovementModel::State Pilot::readMotion(engine::Engine& engine, const FieldView::Sight& v) {
   const double now = engine.time().fixedTime;
   const float dt = havePrevious_ ? static_cast<float>(now - previousFixed_) : 0.0f;
   const float x = v.player.x, y = v.player.y;
@@ -464,7 +469,12 @@ void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
   trackEnemies(v, dt);
   forecastEnemies();
   rotten_ = v.rotten;
+  return s;
+}
 
+void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
+  const double now = engine.time().fixedTime;
+  MovementModel::State s = readMotion(engine, v);
   if (v.jumpHeld) engine.queueButtonEvent(InputEvent::Kind::Release, "Jump");
 
   // Spells: the potion wins back a lost chance; the power clears a crowd.
@@ -473,8 +483,18 @@ void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
 
   // Landing sinks the body a little into the platform and the contact pushes it back up over a
   // few frames: that small upward motion is standing, not flying.
-  const int standingOn = s.onGround && s.vy > -1.0f && s.vy < 3.0f ? MovementModel::platformUnder(x, y) : 0;
+  const int standingOn = s.onGround && s.vy > -1.0f && s.vy < 3.0f ? MovementModel::platformUnder(s.x, s.y) : 0;
   if (standingOn) s.vy = vy_ = 0;
+  if (flying(standingOn, s, now)) {
+    steerInAir(s, now);
+    const int done = static_cast<int>(std::lround((now - moveStart_) / MovementModel::kDelta));
+    hold(engine, move_.direction(done), v);
+    return;
+  }
+  walk(engine, v, s, standingOn, now);
+}
+
+bool Pilot::flying(int standingOn, const MovementModel::State& s, double now) {
   if (inAir_) {
     // A move is over once the character is back on ground after leaving it; one that never left
     // the ground (a jump pressed off the probe's reach, a walk that found no edge) is dropped.
@@ -489,15 +509,14 @@ void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
     // In the air without a move under way (walked off an edge, or pushed): land as well as may be.
     startAirMove({false, 0, 0, 0},
                  plan_.valid && plan_.edge ? graph_.spots()[static_cast<size_t>(plan_.edge->to)].platform : 0,
-                 plan_.valid && plan_.edge ? plan_.edge->landingX : x, now);
+                 plan_.valid && plan_.edge ? plan_.edge->landingX : s.x, now);
   }
-  if (inAir_) {
-    steerInAir(s, now);
-    const int done = static_cast<int>(std::lround((now - moveStart_) / MovementModel::kDelta));
-    hold(engine, move_.direction(done), v);
-    return;
-  }
+  return inAir_;
+}
 
+void Pilot::walk(engine::Engine& engine, const FieldView::Sight& v, const MovementModel::State& s, int standingOn,
+                 double now) {
+  const float x = s.x;
   const bool fruitMoved = !v.fruits.empty() && (std::fabs(v.fruits.front().x - plan_.fruit.x) > 0.05f ||
                                                 std::fabs(v.fruits.front().y - plan_.fruit.y) > 0.05f);
   const bool newEnemy = enemies_.size() > enemiesBefore_.size();

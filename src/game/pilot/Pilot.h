@@ -63,7 +63,17 @@ class Pilot {
     engine::Vec2 fruit{};
   };
 
+  // The results panel: the game's result, once, then play again or the main menu.
+  void onResults(engine::Engine& engine, const FieldView::Sight& v);
   void play(engine::Engine& engine, const FieldView::Sight& v);
+  // The character's motion as the pilot reads it from the screen, and the enemies' tracks.
+  MovementModel::State readMotion(engine::Engine& engine, const FieldView::Sight& v);
+  // Ends an air move that has landed, or starts one for a character that left the ground without
+  // one; true while an air move is under way.
+  bool flying(int standingOn, const MovementModel::State& s, double now);
+  // On the ground: plans when due and runs to the plan's take-off mark or its end.
+  void walk(engine::Engine& engine, const FieldView::Sight& v, const MovementModel::State& s, int standingOn,
+            double now);
   void trackEnemies(const FieldView::Sight& v, float dt);
   void forecastEnemies();
   // How likely the character meets an enemy at (x, y), `t` seconds from now.
@@ -77,6 +87,11 @@ class Pilot {
   // Dijkstra over the route graph from (platform, x) to a spot within reach of the fruit; returns
   // that spot or -1, leaving the arrival times of every spot it reached.
   int search(int platform, float x, int goalPlatform, engine::Vec2 fruit);
+  // Dijkstra's steps: arrive at `spot` from `from` (by air move `by`, or running) at `t`, when that
+  // is sooner than known; then try the runs to the neighbouring spots and the air moves from `u`.
+  bool reach(int spot, int from, const RouteGraph::Edge* by, float t);
+  void relaxRuns(int u, float t);
+  void relaxAirMoves(int u, float t);
   int safestSpot() const;
   void startAirMove(const RouteGraph::AirMove& move, int targetPlatform, float targetX, double now);
   void steerInAir(const MovementModel::State& s, double now);

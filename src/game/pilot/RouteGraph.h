@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "game/pilot/MovementModel.h"
@@ -70,6 +72,15 @@ class RouteGraph {
 
  private:
   RouteGraph();
+  struct Schedules {
+    std::vector<AirMove> jumps, walkLeft, walkRight;
+  };
+  // The fastest move found so far to each landing spot, with its flight.
+  using Fastest = std::map<int, std::pair<Edge, std::vector<Sample>>>;
+  void buildSpots();
+  static Schedules schedules();
+  void fastestMoves(int s, const std::vector<AirMove>& moves, Fastest& best) const;
+  void addEdges(const Spot& from, const Fastest& best);
   std::vector<Spot> spots_;
   std::vector<int> platformFirst_;  // index by platform 1..10, with an end entry at 11
   std::vector<Edge> edges_;
