@@ -13,6 +13,7 @@
 #include "engine/profile_store.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "game/gameplay/Jump.h"
 #include "game/hazards/DecreaseChance.h"
 #include "game/hazards/EnemySpawn.h"
 #include "game/pilot/MovementModel.h"
@@ -175,7 +176,7 @@ TEST(Pilot, RouteGraphReachesEveryPlatformFromEveryOther) {
 }
 
 TEST(Pilot, ScoresAndPlaysAgainAfterEachGameOver) {
-  testing_support::TestEngine t(tandleberry::sceneTable(), 10);  // three games in about three and a half minutes
+  testing_support::TestEngine t(tandleberry::sceneTable(), 18);  // three games in about two and a half minutes
   Pilot pilot;
   pilot.attach(*t);
   t->start(0);  // from the main menu, whose play button the pilot presses
@@ -212,18 +213,24 @@ TEST(Pilot, CastsThePowerWhenEnemiesCrowdIt) {
   pilot.attach(f.engine());
   f.frames(30);
   EXPECT_EQ(f.profile().getInt("PowerCount"), 2);
-  // Two enemies drop in beside the character on platform 7.
+  // Two enemies drop in just above the character, either side of it, once it stands on a platform.
   GameObject& hero = f.tagged("Player");
+  const auto& probe = *hero.findChild("JumpProbe")->getComponent<tandleberry::Jump>();
+  for (int frame = 0; frame < 600 && !(probe.onGround && std::fabs(hero.getComponent<Body>()->velocity().y) < 0.01f);
+       ++frame)
+    f.frames(1);
+  ASSERT_TRUE(probe.onGround);
+  EXPECT_EQ(f.profile().getInt("PowerCount"), 2);
   auto& spawner = f.get<tandleberry::EnemySpawn>("EnemySp");
   for (float dx : {-1.2f, 1.2f})
-    f.scene().instantiate(*spawner.nme, {hero.position().x + dx, hero.position().y + 1.5f, 0});
+    f.scene().instantiate(*spawner.nme, {hero.position().x + dx, hero.position().y + 0.6f, 0});
   f.frames(5);
   EXPECT_EQ(f.profile().getInt("PowerCount"), 1);
 }
 
 TEST(Pilot, ALongAutoplayedGameReplaysExactly) {
-  // Seed 9's first game lasts more than two minutes of game time (02:52) and ends in game over.
-  constexpr uint64_t kSeed = 9;
+  // Seed 25's first game lasts more than two minutes of game time (02:59) and ends in game over.
+  constexpr uint64_t kSeed = 25;
   const std::string dir = testing_support::temporaryDirectory();
   const std::string log = dir + "/game.txt";
   const int frames = 60 * 60 * 4;
