@@ -170,7 +170,8 @@ int main(int argc, char** argv) {
       if (cl->autoplay && !engine.replaying()) {
         pilot.emplace();
         pilot->onGameOver = [](const tandleberry::Pilot::GameResult& r) {
-          std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
+          std::printf("autoplay: game %d score %d clock %s presses %d short %d reversals %d\n", r.number, r.score,
+                      r.clock.c_str(), r.presses.presses(), r.presses.shortPresses(), r.presses.quickReversals());
           std::fflush(stdout);
         };
         pilot->attach(engine);

@@ -22,12 +22,15 @@ const RouteGraph& RouteGraph::instance() {
 }
 
 RouteGraph::Flight RouteGraph::fly(MovementModel::State s, AirMove move, int maxSteps, std::vector<Sample>* samples,
-                                   int stepsDone) {
+                                   int stepsDone, const PressRhythm* hand, double now) {
   Flight f;
+  PressRhythm thumb = hand ? *hand : PressRhythm{};
   bool airborne = !s.onGround;
   for (int i = 0; i < maxSteps; ++i) {
     const int n = stepsDone + i;
-    s = MovementModel::step(s, {move.direction(n), move.jump && n == 0});
+    const int wanted = move.direction(n);
+    const int direction = hand ? thumb.steer(wanted, now + i * static_cast<double>(MovementModel::kDelta)) : wanted;
+    s = MovementModel::step(s, {direction, move.jump && n == 0});
     if (!s.onGround) airborne = true;
     if (samples && (i + 1) % kSampleSteps == 0)
       samples->push_back({s.x, s.y, static_cast<float>(i + 1) * MovementModel::kDelta});
@@ -37,11 +40,22 @@ RouteGraph::Flight RouteGraph::fly(MovementModel::State s, AirMove move, int max
       f.platform = MovementModel::platformUnder(s.x, s.y);
       f.end = s;
       f.steps = i + 1;
+      if (hand) {
+        const double landed = now + (i + 1) * static_cast<double>(MovementModel::kDelta);
+        f.slide = static_cast<float>(thumb.held()) * MovementModel::kSpeed * static_cast<float>(thumb.heldFor(landed));
+      }
       if (samples) samples->push_back({s.x, s.y, static_cast<float>(i + 1) * MovementModel::kDelta});
       return f;
     }
   }
   return f;
+}
+
+bool RouteGraph::pressable(const AirMove& move) {
+  if (move.first == 0 || move.then == move.first) return true;
+  const double held = move.firstSteps * static_cast<double>(MovementModel::kDelta) + 1e-6;
+  if (held < PressRhythm::kLeastHold) return false;
+  return move.then != -move.first || held >= PressRhythm::kNoTurnBack;
 }
 
 int RouteGraph::nearestSpot(int p, float x) const {
@@ -94,17 +108,20 @@ void RouteGraph::buildSpots() {
 
 RouteGraph::Schedules RouteGraph::schedules() {
   // Every schedule worth trying from a spot: a jump or (at the ends) a walk off the edge, holding
-  // one direction and then perhaps another.
+  // one direction and then perhaps another, as a thumb can press it.
   Schedules m;
-  for (int d = -1; d <= 1; ++d) m.jumps.push_back({true, static_cast<int8_t>(d), 0, static_cast<int8_t>(d)});
+  auto add = [](std::vector<AirMove>& list, AirMove move) {
+    if (pressable(move)) list.push_back(move);
+  };
+  for (int d = -1; d <= 1; ++d) add(m.jumps, {true, static_cast<int8_t>(d), 0, static_cast<int8_t>(d)});
   for (int k = 3; k <= kLongestFirstPart; k += 3)
     for (int a = -1; a <= 1; ++a)
       for (int b = -1; b <= 1; ++b)
-        if (a != b) m.jumps.push_back({true, static_cast<int8_t>(a), static_cast<uint8_t>(k), static_cast<int8_t>(b)});
+        if (a != b) add(m.jumps, {true, static_cast<int8_t>(a), static_cast<uint8_t>(k), static_cast<int8_t>(b)});
   for (int k = 0; k <= kLongestFirstPart; k += 3)
     for (int b = -1; b <= 1; ++b) {
-      m.walkLeft.push_back({false, -1, static_cast<uint8_t>(k == 0 ? 200 : k), static_cast<int8_t>(k == 0 ? -1 : b)});
-      m.walkRight.push_back({false, 1, static_cast<uint8_t>(k == 0 ? 200 : k), static_cast<int8_t>(k == 0 ? 1 : b)});
+      add(m.walkLeft, {false, -1, static_cast<uint8_t>(k == 0 ? 200 : k), static_cast<int8_t>(k == 0 ? -1 : b)});
+      add(m.walkRight, {false, 1, static_cast<uint8_t>(k == 0 ? 200 : k), static_cast<int8_t>(k == 0 ? 1 : b)});
     }
   return m;
 }
@@ -116,6 +133,8 @@ void RouteGraph::fastestMoves(int s, const std::vector<AirMove>& moves, Fastest&
     flown.clear();
     const Flight f = fly(MovementModel::standing(from.platform, from.x), m, kMaxFlightSteps, &flown);
     if (!f.landed || f.platform == 0) continue;
+    // A landing on the very end of a platform, where a foot barely finds it, is no way to go.
+    if (f.end.x < MovementModel::standLeft(f.platform) || f.end.x > MovementModel::standRight(f.platform)) continue;
     const int to = nearestSpot(f.platform, f.end.x);
     if (to == s) continue;
     const float seconds = static_cast<float>(f.steps) * MovementModel::kDelta;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/pilot/MovementModel.h"
+#include "game/pilot/PressRhythm.h"
 
 namespace tandleberry {
 
@@ -60,15 +61,22 @@ class RouteGraph {
   int endSpot(int p) const { return platformFirst_[static_cast<size_t>(p) + 1]; }
 
   // Flies the movement model from `s` under `move`; returns the landing state and the number of
-  // steps, or nothing when the character falls out or is still in the air after `maxSteps`.
+  // steps, or nothing when the character falls out or is still in the air after `maxSteps`. With
+  // `hand`, the directions are pressed through a copy of it from `now` on, as the pilot's are.
   struct Flight {
     bool landed = false;
     int platform = 0;
     MovementModel::State end;
     int steps = 0;
+    // How far the thumb carries the character on after landing, when its last press has not been
+    // held its least time by then.
+    float slide = 0;
   };
   static Flight fly(MovementModel::State s, AirMove move, int maxSteps, std::vector<Sample>* samples = nullptr,
-                    int stepsDone = 0);
+                    int stepsDone = 0, const PressRhythm* hand = nullptr, double now = 0);
+  // Whether a player's thumb holds `move` as written from a standstill: every press lasts at least
+  // the least hold, and a turn back waits as long as the rhythm asks.
+  static bool pressable(const AirMove& move);
 
  private:
   RouteGraph();
