@@ -329,8 +329,49 @@ TEST(Pilot, PressesTheMovementButtonsAtAPlayersPace) {
   EXPECT_LE(brief, 3);
 }
 
+namespace {
+// The longest stretch of a seed's first game (from the main menu) that the character spends going
+// back and forth near the fruit in play without taking it: within two units of it and no more than
+// a step above or below, the fruit staying where it is, the character moving on most frames.
+double longestDither(uint64_t seed) {
+  testing_support::TestEngine t(tandleberry::sceneTable(), seed);
+  Pilot pilot;
+  pilot.attach(*t);
+  t->start(0);
+  int near = 0, moving = 0, worst = 0;
+  Vec3 fruitAt{}, heroWas{};
+  for (int frame = 0; frame < 60 * 60 * 20 && pilot.results().empty(); ++frame) {
+    t.frames(1);
+    GameObject* hero = t->scene().findWithTag("Player");
+    GameObject* fruit = t->scene().findWithTag("Food");
+    if (!hero || !fruit || hero->isPendingRemoval()) {
+      near = moving = 0;
+      continue;
+    }
+    const Vec3 a = hero->position(), b = fruit->position();
+    if (std::fabs(b.x - fruitAt.x) > 0.01f || std::fabs(b.y - fruitAt.y) > 0.01f) near = moving = 0;
+    fruitAt = b;
+    // The character's feet against the fruit's platform top (it floats 0.45 above it).
+    const bool beside = std::fabs(a.x - b.x) < 2.0f && std::fabs((a.y - 0.315f) - (b.y - 0.45f)) < 1.2f;
+    if (std::fabs(a.x - heroWas.x) > 0.001f) ++moving;
+    heroWas = a;
+    near = beside ? near + 1 : 0;
+    if (!beside) moving = 0;
+    if (moving * 2 > near) worst = std::max(worst, near);
+  }
+  return worst / 60.0;
+}
+}  // namespace
+
+TEST(Pilot, DoesNotDitherBesideAFruit) {
+  // In seed 42's first game the character once ran back and forth on platform 4 for almost 6 s
+  // above a fruit on platform 6: the jump down was never one its thumb could press from the run-up
+  // to the mark. Having come no nearer for a while, the pilot takes a jump that lands there.
+  EXPECT_LT(longestDither(42), 3.0);
+}
+
 TEST(Pilot, ScoresAndPlaysAgainAfterEachGameOver) {
-  testing_support::TestEngine t(tandleberry::sceneTable(), 3);  // three games in about four and a half minutes
+  testing_support::TestEngine t(tandleberry::sceneTable(), 32);  // three games in about five minutes
   Pilot pilot;
   pilot.attach(*t);
   t->start(0);  // from the main menu, whose play button the pilot presses

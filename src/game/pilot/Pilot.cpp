@@ -682,9 +682,11 @@ void Pilot::walk(engine::Engine& engine, const FieldView::Sight& v, const Moveme
     const float dx = plan_.takeoffX - x;
     const float after = plan_.takeoffX - (x + s.vx * MovementModel::kDelta);
     if ((std::fabs(after) < kTakeoffWindow * 0.5f || dx * after < 0) && takeOff(engine, v, s, now)) return;
-    // Close to the mark, a short run to it would carry the thumb's press past it: go from here
-    // when the move lands as well from here.
-    if (std::fabs(dx) < kEarlyTakeoff && thumb_.held() == 0 && takeOff(engine, v, s, now, false)) return;
+    // Standing close to the mark, a short run to it would carry the thumb's press past it: go from
+    // here when the move lands as well from here. A pilot that has stalled takes any jump that lands
+    // where the move would, rather than run up to the mark and back again.
+    if (std::fabs(dx) < kEarlyTakeoff && thumb_.held() == 0 && takeOff(engine, v, s, now, stalled() || committed_))
+      return;
     hold(engine, dx > 0 ? 1 : -1, v);
     return;
   }
