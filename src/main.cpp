@@ -169,7 +169,8 @@ void attachPilot(std::optional<tandleberry::Pilot>& pilot, engine::Engine& engin
   if (!cl.autoplay || engine.replaying()) return;
   pilot.emplace();
   pilot->onGameOver = [](const tandleberry::Pilot::GameResult& r) {
-    std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
+    std::printf("autoplay: game %d score %d clock %s presses %d short %d reversals %d\n", r.number, r.score,
+                r.clock.c_str(), r.presses.presses(), r.presses.shortPresses(), r.presses.quickReversals());
     std::fflush(stdout);
   };
   pilot->attach(engine);

@@ -4,6 +4,7 @@
 #include <SDL_scancode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -314,6 +315,159 @@ TEST(Jumping, APressInTheAirHeldToLandingJumpsThere) {
   j.play.release("Jump");
   j.run(120);
   EXPECT_EQ(j.jumps(), 2);
+}
+
+namespace {
+// Where jumps from one platform to another end, in the real scene. The character is put down on a
+// platform, jumps through the Jump button and, for a jump to the side, holds the movement button
+// toward its target until it is over it, as a player steering the jump does.
+struct JumpRow {
+  const char* what;
+  int from, to;
+  int direction;  // 0 straight up, -1 up and to the left, +1 up and to the right
+  bool lands;     // whether the jump lands on `to`
+};
+
+// 40 pixels of the 1600 x 900 field picture: a jump that ends closer than this below a platform's
+// top looks as if it should have landed there.
+constexpr float kJustShort = 40.0f * layout::kRinkHeight / 900.0f;
+constexpr float kStandAbove = 0.315f;  // the centre of a character at rest above the top
+constexpr float kHalfWidth = 0.5f * layout::kHeroWidth;
+
+const layout::Platform& platform(int n) { return layout::kPlatforms[static_cast<size_t>(n - 1)]; }
+
+int platformStoodOn(engine::Vec3 at) {
+  for (int n = 1; n <= 10; ++n) {
+    const layout::Platform& p = platform(n);
+    if (std::fabs(at.y - (p.top + kStandAbove)) < 0.05f && at.x + kHalfWidth > p.left && at.x - kHalfWidth < p.right)
+      return n;
+  }
+  return 0;
+}
+
+struct JumpEnd {
+  int landedOn = 0;
+  float rise = 0;  // how far the feet rose above the top jumped from
+};
+
+class JumpRange {
+ public:
+  JumpRange() {
+    for (int i = 0; i < 40; ++i) frame();  // settled on platform 7
+  }
+
+  // A straight jump starts under the middle of the part of `to` above `from`; one to the side
+  // starts a little short of `to`'s near end (or as near it as `from` allows).
+  static float takeoff(const JumpRow& r) {
+    const layout::Platform &a = platform(r.from), &b = platform(r.to);
+    const float lo = a.left + 0.3f, hi = a.right - 0.3f;
+    if (r.direction == 0) return 0.5f * (std::max(a.left, b.left) + std::min(a.right, b.right));
+    return std::clamp(r.direction > 0 ? b.left - 0.6f : b.right + 0.6f, lo, hi);
+  }
+
+  JumpEnd jump(const JumpRow& r) {
+    engine::GameObject& hero = play_.tagged("Player");
+    hero.setPosition({takeoff(r), platform(r.from).top + kStandAbove + 0.05f, 0});
+    hero.getComponent<engine::Body>()->setVelocity({0, 0});
+    for (int i = 0; i < 20; ++i) frame();
+    EXPECT_EQ(platformStoodOn(hero.position()), r.from) << r.what;
+    const char* button = r.direction < 0 ? "MoveLeft" : "MoveRight";
+    // Steered until the whole body is over the target.
+    const float over = r.direction < 0 ? platform(r.to).right - 2 * kHalfWidth : platform(r.to).left + 2 * kHalfWidth;
+    bool steering = r.direction != 0;
+    play_.press("Jump");
+    if (steering) play_.press(button);
+    const float startY = hero.position().y;
+    JumpEnd end;
+    bool left = false;
+    for (int i = 0; i < 150; ++i) {
+      frame();
+      if (i == 1) play_.release("Jump");
+      const engine::Vec3 at = hero.position();
+      end.rise = std::max(end.rise, at.y - startY);
+      if (steering && (r.direction < 0 ? at.x <= over : at.x >= over)) {
+        play_.release(button);
+        steering = false;
+      }
+      if (at.y > startY + 0.05f) left = true;
+      end.landedOn = platformStoodOn(at);
+      if (left && end.landedOn && std::fabs(hero.getComponent<engine::Body>()->velocity().y) < 0.01f) break;
+    }
+    if (steering) play_.release(button);
+    frame();
+    return end;
+  }
+
+ private:
+  void frame() {
+    play_.clearEnemies();
+    play_.frames(1);
+  }
+  PlayFixture play_;
+};
+}  // namespace
+
+TEST(Jumping, EveryJumpThatLooksPossibleLandsAndTheOthersFallWellShort) {
+  // Each pair of platforms one above the other, or side by side with a short gap between them.
+  // One step up (about a unit) is a jump; two steps (about two units) are out of reach.
+  const JumpRow rows[] = {
+      {"9 up to 6", 9, 6, 0, true},
+      {"9 up to 7", 9, 7, 0, true},
+      {"9 up and right to 7", 9, 7, 1, true},
+      {"9 up and left to 6", 9, 6, -1, true},
+      {"10 up to 7", 10, 7, 0, true},
+      {"10 up to 8", 10, 8, 0, true},
+      {"10 up and left to 7", 10, 7, -1, true},
+      {"10 up and right to 8", 10, 8, 1, true},
+      {"7 up and left to 4", 7, 4, -1, true},
+      {"7 up and right to 5", 7, 5, 1, true},
+      {"6 up and right to 4", 6, 4, 1, true},
+      {"8 up and left to 5", 8, 5, -1, true},
+      {"4 up to 3", 4, 3, 0, true},
+      {"5 up to 3", 5, 3, 0, true},
+      {"4 up and right to 3", 4, 3, 1, true},
+      {"5 up and left to 3", 5, 3, -1, true},
+      {"3 up and left to 1", 3, 1, -1, true},
+      {"3 up and right to 2", 3, 2, 1, true},
+      {"7 up to 3", 7, 3, 0, false},
+      {"9 up to 4", 9, 4, 0, false},
+      {"10 up to 5", 10, 5, 0, false},
+      {"4 up to 1", 4, 1, 0, false},
+      {"5 up to 2", 5, 2, 0, false},
+      {"6 up to 1", 6, 1, 0, false},
+      {"8 up to 2", 8, 2, 0, false},
+  };
+  JumpRange range;
+  for (const JumpRow& r : rows) {
+    const JumpEnd end = range.jump(r);
+    EXPECT_EQ(end.landedOn == r.to, r.lands) << r.what << ": landed on " << end.landedOn;
+    const float gap = platform(r.to).top - platform(r.from).top;
+    if (r.direction == 0 && !r.lands) {
+      EXPECT_EQ(end.landedOn, r.from) << r.what;
+      EXPECT_GE(gap - end.rise, kJustShort) << r.what << ": the feet end just short of the top";
+    }
+  }
+}
+
+TEST(Jumping, NoStraightJumpEndsJustShortOfAPlatformAbove) {
+  // Every platform with another above any part of it: a straight jump clears that platform's top
+  // or stays well below it.
+  JumpRange range;
+  int pairs = 0;
+  for (int from = 1; from <= 10; ++from) {
+    const layout::Platform& a = platform(from);
+    const JumpEnd end = range.jump({"", from, from, 0, true});
+    EXPECT_GT(end.rise, 1.1f) << "from " << from;  // the highest single step
+    for (int to = 1; to <= 10; ++to) {
+      const layout::Platform& b = platform(to);
+      if (b.top <= a.top || b.left >= a.right || b.right <= a.left) continue;
+      ++pairs;
+      const float shortBy = (b.top - a.top) - end.rise;
+      EXPECT_TRUE(shortBy <= 0 || shortBy >= kJustShort)
+          << "from " << from << " up to " << to << ": the feet end " << shortBy << " below its top";
+    }
+  }
+  EXPECT_GE(pairs, 12);
 }
 
 TEST(Movement, PressingLeftThenRightSwitchesAndEitherReleaseStops) {

@@ -1,22 +1,28 @@
-// The pilot: its movement model against the real scene, the reach of its route graph, that it
-// scores and plays again, that it casts its spells when it should, and that a long game it plays
-// replays exactly from its input log.
+// The pilot: its movement model against the real scene, the reach of its route graph, its thumb's
+// rhythm and how its presses are counted, that it presses the buttons at a player's pace in real
+// games, that it scores and plays again, that it casts its spells when it should, and that a long
+// game it plays replays exactly from its input log.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/input_log.h"
 #include "engine/physics.h"
 #include "engine/profile_store.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
+#include "game/gameplay/Jump.h"
 #include "game/hazards/DecreaseChance.h"
 #include "game/hazards/EnemySpawn.h"
 #include "game/pilot/MovementModel.h"
 #include "game/pilot/Pilot.h"
+#include "game/pilot/PressRhythm.h"
+#include "game/pilot/PressStats.h"
 #include "game/pilot/RouteGraph.h"
 #include "game/scenes/scene_table.h"
 #include "tests/support/play_fixture.h"
@@ -25,6 +31,8 @@
 using namespace engine;
 using tandleberry::MovementModel;
 using tandleberry::Pilot;
+using tandleberry::PressRhythm;
+using tandleberry::PressStats;
 using tandleberry::RouteGraph;
 
 namespace {
@@ -174,8 +182,196 @@ TEST(Pilot, RouteGraphReachesEveryPlatformFromEveryOther) {
   }
 }
 
+TEST(Pilot, TheThumbHoldsEachPressAndTurnsBackOnlyAfterAWhile) {
+  // Each step asks for a direction at a time (seconds) and gets what the thumb holds.
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, double>> asks;
+    std::vector<int> holds;
+  } cases[] = {
+      {"a press is held its least time before it is let go",
+       {{1, 0.0}, {0, 0.05}, {0, 0.0999}, {0, 0.1}},
+       {1, 1, 1, 0}},
+      {"turning back waits 150 ms from the press, letting go meanwhile",
+       {{1, 0.0}, {-1, 0.05}, {-1, 0.1}, {-1, 0.149}, {-1, 0.15}},
+       {1, 1, 0, 0, -1}},
+      {"pressing the same way again after letting go need not wait", {{1, 0.0}, {0, 0.1}, {1, 0.11}}, {1, 0, 1}},
+      {"a turn back long after the press is at once", {{-1, 0.0}, {1, 0.5}}, {-1, 1}},
+      {"the least hold counts again from each press",
+       {{1, 0.0}, {0, 0.2}, {-1, 0.25}, {0, 0.3}, {0, 0.35}},
+       {1, 0, -1, -1, 0}},
+  };
+  for (const auto& c : cases) {
+    PressRhythm thumb;
+    std::vector<int> held;
+    for (const auto& [wanted, at] : c.asks) held.push_back(thumb.steer(wanted, at));
+    EXPECT_EQ(held, c.holds) << c.what;
+  }
+  // Frame times summed in doubles: six frames of 1/60 s are a tenth of a second.
+  PressRhythm thumb;
+  double now = 0;
+  thumb.steer(1, now);
+  for (int frame = 0; frame < 6; ++frame) now += 1.0 / 60.0;
+  EXPECT_EQ(thumb.steer(0, now), 0);
+}
+
+TEST(Pilot, PressStatisticsCountFlicksBriefPressesAndQuickTurns) {
+  // Presses and releases by frame: {frame, control, pressed}.
+  struct Event {
+    int64_t frame;
+    const char* control;
+    bool press;
+  };
+  const struct {
+    const char* what;
+    std::vector<Event> events;
+    int presses, flicks, brief, reversals;
+  } cases[] = {
+      {"a flick of three frames", {{0, "MoveLeft", true}, {3, "MoveLeft", false}}, 1, 1, 1, 0},
+      {"four frames are brief but no flick", {{0, "MoveLeft", true}, {4, "MoveLeft", false}}, 1, 0, 1, 0},
+      {"six frames are neither", {{0, "MoveRight", true}, {6, "MoveRight", false}}, 1, 0, 0, 0},
+      {"right eight frames after pressing left is a quick turn",
+       {{0, "MoveLeft", true}, {6, "MoveLeft", false}, {8, "MoveRight", true}, {20, "MoveRight", false}},
+       2,
+       0,
+       0,
+       1},
+      {"nine frames after is not",
+       {{0, "MoveLeft", true}, {9, "MoveLeft", false}, {9, "MoveRight", true}, {30, "MoveRight", false}},
+       2,
+       0,
+       0,
+       0},
+      {"the same way again is no turn",
+       {{0, "MoveLeft", true}, {6, "MoveLeft", false}, {7, "MoveLeft", true}, {20, "MoveLeft", false}},
+       2,
+       0,
+       0,
+       0},
+      {"the jump and a press of a held button are not counted",
+       {{0, "Jump", true}, {1, "Jump", false}, {2, "MoveLeft", true}, {3, "MoveLeft", true}, {30, "MoveLeft", false}},
+       1,
+       0,
+       0,
+       0},
+      {"a release without a press is ignored", {{5, "MoveRight", false}}, 0, 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    PressStats stats;
+    for (const Event& e : c.events) {
+      if (e.press) stats.press(e.control, e.frame);
+      if (!e.press) stats.release(e.control, e.frame);
+    }
+    EXPECT_EQ(stats.presses(), c.presses) << c.what;
+    EXPECT_EQ(stats.shortPresses(), c.flicks) << c.what;
+    EXPECT_EQ(stats.briefPresses(), c.brief) << c.what;
+    EXPECT_EQ(stats.quickReversals(), c.reversals) << c.what;
+  }
+}
+
+namespace {
+// A seed's first game from the main menu, recorded: the pilot's result, and the presses read back
+// from the input log, so they are what the buttons got.
+struct RecordedGame {
+  Pilot::GameResult result;
+  PressStats logged;
+};
+
+std::optional<RecordedGame> recordFirstGame(const std::string& dir, uint64_t seed) {
+  const std::string log = dir + "/game" + std::to_string(seed) + ".txt";
+  Engine::Options o;
+  o.headless = true;
+  o.seed = seed;
+  o.profilePath = dir + "/profile" + std::to_string(seed) + ".db";
+  o.recordPath = log;
+  Pilot pilot;
+  int64_t over = 0;
+  {
+    Engine e(o, tandleberry::sceneTable());
+    pilot.attach(e);
+    e.start(0);
+    for (int frame = 0; frame < 60 * 60 * 20 && pilot.results().empty(); ++frame) e.runFrame(Time::kFixedDelta);
+    over = e.time().frameCount;
+  }
+  std::string error;
+  const auto recorded = engine::InputReplay::load(log, error);
+  if (pilot.results().empty() || !recorded) return std::nullopt;
+  return RecordedGame{pilot.results()[0], PressStats::fromLog(*recorded, 0, over)};
+}
+}  // namespace
+
+TEST(Pilot, PressesTheMovementButtonsAtAPlayersPace) {
+  const std::string dir = testing_support::temporaryDirectory();
+  int presses = 0, brief = 0;
+  double seconds = 0;
+  for (uint64_t seed : {1, 2, 3}) {
+    const auto game = recordFirstGame(dir, seed);
+    ASSERT_TRUE(game) << "seed " << seed << ": no game over in 20 minutes, or no log";
+    const PressStats& logged = game->logged;
+    // The pilot's own count, which --autoplay prints, agrees with the buttons.
+    EXPECT_EQ(game->result.presses.presses(), logged.presses()) << seed;
+    EXPECT_EQ(game->result.presses.shortPresses(), logged.shortPresses()) << seed;
+    EXPECT_EQ(game->result.presses.quickReversals(), logged.quickReversals()) << seed;
+    // Never turned back within 150 ms of a press, and no flicks.
+    EXPECT_EQ(logged.quickReversals(), 0) << seed;
+    EXPECT_EQ(logged.shortPresses(), 0) << seed;
+    const double played = clockSeconds(game->result.clock);
+    EXPECT_GT(played, 30) << seed;
+    presses += logged.presses();
+    brief += logged.briefPresses();
+    seconds += played;
+  }
+  // About a hundred presses a minute; the character still runs, so there are some.
+  const double perMinute = presses * 60.0 / seconds;
+  EXPECT_LT(perMinute, 150.0);
+  EXPECT_GT(perMinute, 30.0);
+  // Let go under 100 ms only when a game ends under a held button.
+  EXPECT_LE(brief, 3);
+}
+
+namespace {
+// The longest stretch of a seed's first game (from the main menu) that the character spends going
+// back and forth near the fruit in play without taking it: within two units of it and no more than
+// a step above or below, the fruit staying where it is, the character moving on most frames.
+double longestDither(uint64_t seed) {
+  testing_support::TestEngine t(tandleberry::sceneTable(), seed);
+  Pilot pilot;
+  pilot.attach(*t);
+  t->start(0);
+  int near = 0, moving = 0, worst = 0;
+  Vec3 fruitAt{}, heroWas{};
+  for (int frame = 0; frame < 60 * 60 * 20 && pilot.results().empty(); ++frame) {
+    t.frames(1);
+    GameObject* hero = t->scene().findWithTag("Player");
+    GameObject* fruit = t->scene().findWithTag("Food");
+    if (!hero || !fruit || hero->isPendingRemoval()) {
+      near = moving = 0;
+      continue;
+    }
+    const Vec3 a = hero->position(), b = fruit->position();
+    if (std::fabs(b.x - fruitAt.x) > 0.01f || std::fabs(b.y - fruitAt.y) > 0.01f) near = moving = 0;
+    fruitAt = b;
+    // The character's feet against the fruit's platform top (it floats 0.45 above it).
+    const bool beside = std::fabs(a.x - b.x) < 2.0f && std::fabs((a.y - 0.315f) - (b.y - 0.45f)) < 1.2f;
+    if (std::fabs(a.x - heroWas.x) > 0.001f) ++moving;
+    heroWas = a;
+    near = beside ? near + 1 : 0;
+    if (!beside) moving = 0;
+    if (moving * 2 > near) worst = std::max(worst, near);
+  }
+  return worst / 60.0;
+}
+}  // namespace
+
+TEST(Pilot, DoesNotDitherBesideAFruit) {
+  // In seed 42's first game the character once ran back and forth on platform 4 for almost 6 s
+  // above a fruit on platform 6: the jump down was never one its thumb could press from the run-up
+  // to the mark. Having come no nearer for a while, the pilot takes a jump that lands there.
+  EXPECT_LT(longestDither(42), 3.0);
+}
+
 TEST(Pilot, ScoresAndPlaysAgainAfterEachGameOver) {
-  testing_support::TestEngine t(tandleberry::sceneTable(), 10);  // three games in about three and a half minutes
+  testing_support::TestEngine t(tandleberry::sceneTable(), 32);  // three games in about five minutes
   Pilot pilot;
   pilot.attach(*t);
   t->start(0);  // from the main menu, whose play button the pilot presses
@@ -212,18 +408,24 @@ TEST(Pilot, CastsThePowerWhenEnemiesCrowdIt) {
   pilot.attach(f.engine());
   f.frames(30);
   EXPECT_EQ(f.profile().getInt("PowerCount"), 2);
-  // Two enemies drop in beside the character on platform 7.
+  // Two enemies drop in just above the character, either side of it, once it stands on a platform.
   GameObject& hero = f.tagged("Player");
+  const auto& probe = *hero.findChild("JumpProbe")->getComponent<tandleberry::Jump>();
+  for (int frame = 0; frame < 600 && !(probe.onGround && std::fabs(hero.getComponent<Body>()->velocity().y) < 0.01f);
+       ++frame)
+    f.frames(1);
+  ASSERT_TRUE(probe.onGround);
+  EXPECT_EQ(f.profile().getInt("PowerCount"), 2);
   auto& spawner = f.get<tandleberry::EnemySpawn>("EnemySp");
   for (float dx : {-1.2f, 1.2f})
-    f.scene().instantiate(*spawner.nme, {hero.position().x + dx, hero.position().y + 1.5f, 0});
+    f.scene().instantiate(*spawner.nme, {hero.position().x + dx, hero.position().y + 0.6f, 0});
   f.frames(5);
   EXPECT_EQ(f.profile().getInt("PowerCount"), 1);
 }
 
 TEST(Pilot, ALongAutoplayedGameReplaysExactly) {
-  // Seed 9's first game lasts more than two minutes of game time (02:52) and ends in game over.
-  constexpr uint64_t kSeed = 9;
+  // Seed 39's first game lasts more than two minutes of game time (02:52) and ends in game over.
+  constexpr uint64_t kSeed = 39;
   const std::string dir = testing_support::temporaryDirectory();
   const std::string log = dir + "/game.txt";
   const int frames = 60 * 60 * 4;

@@ -6,9 +6,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "game/pilot/MovementModel.h"
+#include "game/pilot/PressRhythm.h"
 
 namespace tandleberry {
 
@@ -58,18 +61,34 @@ class RouteGraph {
   int endSpot(int p) const { return platformFirst_[static_cast<size_t>(p) + 1]; }
 
   // Flies the movement model from `s` under `move`; returns the landing state and the number of
-  // steps, or nothing when the character falls out or is still in the air after `maxSteps`.
+  // steps, or nothing when the character falls out or is still in the air after `maxSteps`. With
+  // `hand`, the directions are pressed through a copy of it from `now` on, as the pilot's are.
   struct Flight {
     bool landed = false;
     int platform = 0;
     MovementModel::State end;
     int steps = 0;
+    // How far the thumb carries the character on after landing, when its last press has not been
+    // held its least time by then.
+    float slide = 0;
   };
   static Flight fly(MovementModel::State s, AirMove move, int maxSteps, std::vector<Sample>* samples = nullptr,
-                    int stepsDone = 0);
+                    int stepsDone = 0, const PressRhythm* hand = nullptr, double now = 0);
+  // Whether a player's thumb holds `move` as written from a standstill: every press lasts at least
+  // the least hold, and a turn back waits as long as the rhythm asks.
+  static bool pressable(const AirMove& move);
 
  private:
   RouteGraph();
+  struct Schedules {
+    std::vector<AirMove> jumps, walkLeft, walkRight;
+  };
+  // The fastest move found so far to each landing spot, with its flight.
+  using Fastest = std::map<int, std::pair<Edge, std::vector<Sample>>>;
+  void buildSpots();
+  static Schedules schedules();
+  void fastestMoves(int s, const std::vector<AirMove>& moves, Fastest& best) const;
+  void addEdges(const Spot& from, const Fastest& best);
   std::vector<Spot> spots_;
   std::vector<int> platformFirst_;  // index by platform 1..10, with an end entry at 11
   std::vector<Edge> edges_;
