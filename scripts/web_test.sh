@@ -20,7 +20,7 @@ if [ ! -f "$modules/playwright-core/package.json" ]; then
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --prefix "$cache/node" --no-audit --no-fund --silent playwright-core@1
 fi
 
-# The desktop build records a game of the pilot (seed 6: a first game of three and a half minutes)
+# The desktop build records a game of the pilot (seed 8: a first game of three and a half minutes)
 # and replays it; the browser replays the same log.
 # The desktop game of the same sources (a no-op when scripts/test.sh has just built it).
 bash scripts/setup.sh
@@ -30,7 +30,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 frames=14400
 # The language is named (the browser is told the same), as the profiles hold it.
-build/tandleberry --headless --autoplay --seed 6 --scene 1 --locale en --frames "$frames" --record "$work/game.txt" \
+build/tandleberry --headless --autoplay --seed 8 --scene 1 --locale en --frames "$frames" --record "$work/game.txt" \
   --profile "$work/desktop-record.db" >/dev/null
 build/tandleberry --headless --scene 1 --locale en --frames "$frames" --replay "$work/game.txt" --profile "$work/desktop-replay.db"
 sqlite3 "$work/desktop-replay.db" "select key, value from profile order by key" > "$work/desktop-replay.txt"
