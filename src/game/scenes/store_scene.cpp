@@ -521,15 +521,12 @@ GameObject& bubble(Scene& scene, const std::string& name, Tail tail, float scale
 
 // The pieces each slot shares between the panels: its info button and bubble, its not-enough
 // notice and its price icons. The panels place them.
-Slots buildSlots(Scene& scene, const Controllers& c) {
-  StoreButtons& sb = *c.buttons;
-  Store& st = *c.store;
-  Slots slots;
+// Each slot's info button and its bubble.
+void addInfoButtons(Scene& scene, StoreButtons& sb, Slots& slots) {
   Ref<GameObject>* infos[] = {&sb.info1, &sb.info2, &sb.info3, &sb.info4, &sb.info5, &sb.info6, &sb.info7, &sb.info8};
   Ref<GameObject>* bubbles[] = {&sb.panel1, &sb.panel2, &sb.panel3, &sb.panel4,
                                 &sb.panel5, &sb.panel6, &sb.panel7, &sb.panel8};
   Ref<Text>* texts[] = {&sb.txt1, &sb.txt2, &sb.txt3, &sb.txt4, &sb.txt5, &sb.txt6, &sb.txt7, &sb.txt8};
-  Ref<GameObject>* notices[] = {&st.Not0, &st.Not1, &st.Not2, &st.Not3, &st.Not4, &st.Not5, &st.Not6, &st.Not7};
   StoreButtons* buttons = &sb;
   void (StoreButtons::*withName[])(const std::string&) = {nullptr,
                                                           &StoreButtons::InfoB2,
@@ -553,7 +550,13 @@ Slots buildSlots(Scene& scene, const Controllers& c) {
     *infos[i] = s.info;
     s.bubble = &bubble(scene, "InfoBubble" + n, kSlotTails[static_cast<size_t>(i)], kBubbleScale, *texts[i]);
     *bubbles[i] = s.bubble;
+  }
+}
 
+// Each slot's "not enough" notice, hidden until a purchase falls short.
+void addNotices(Scene& scene, Store& st, Slots& slots) {
+  Ref<GameObject>* notices[] = {&st.Not0, &st.Not1, &st.Not2, &st.Not3, &st.Not4, &st.Not5, &st.Not6, &st.Not7};
+  for (int i = 0; i < kSlots; ++i) {
     GameObject& notice = build::image(scene, "Not" + std::to_string(i), nullptr, build::kCentre, {0, 0},
                                       kNoticeArt * kNoticeScale, sprite("ui_notice", kNoticeArt), kNoticeLayer)
                              .gameObject();
@@ -561,10 +564,13 @@ Slots buildSlots(Scene& scene, const Controllers& c) {
                                        Vec2{470, 76} * kNoticeScale, "STORE_NOT_ENOUGH", 36, kInk, kNoticeLayer);
     warning.minFontSize = 20;
     notice.setActive(false);
-    s.notice = &notice;
-    *notices[i] = s.notice;
+    slots[static_cast<size_t>(i)].notice = &notice;
+    *notices[i] = &notice;
   }
-  // Price icons: coins for slots 0 .. 4, gems for slots 3 .. 6.
+}
+
+// Price icons: coins for slots 0 .. 4, gems for slots 3 .. 6; the store and its buttons share them.
+void addPriceIcons(Scene& scene, StoreButtons& sb, Store& st, Slots& slots) {
   Ref<GameObject>* coins[] = {&sb.coin1, &sb.coin2, &sb.coin3, &sb.coin4, &sb.coin5};
   Ref<GameObject>* gems[] = {&sb.gem4, &sb.gem5, &sb.gem6, &sb.gem7};
   for (int i = 0; i < 5; ++i) {
@@ -588,6 +594,13 @@ Slots buildSlots(Scene& scene, const Controllers& c) {
   st.gem5 = sb.gem5;
   st.gem6 = sb.gem6;
   st.gem7 = sb.gem7;
+}
+
+Slots buildSlots(Scene& scene, const Controllers& c) {
+  Slots slots;
+  addInfoButtons(scene, *c.buttons, slots);
+  addNotices(scene, *c.store, slots);
+  addPriceIcons(scene, *c.buttons, *c.store, slots);
   return slots;
 }
 
