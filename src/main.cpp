@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -92,23 +93,15 @@ SDL_Window* openWindow(const tandleberry::CommandLine& cl) {
   return window;
 }
 
-int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Window* window,
-              std::shared_ptr<engine::PictureLoader> pictures) {
-  engine.setRenderer(engine::Renderer::forWindow(window));
-  engine.renderer()->setPictureLoader(std::move(pictures));
-  engine.renderer()->presentBackground(engine.scene());
-  engine::traceStartup("first frame presented (background)");
-  tandleberry::updateScreenSize(engine);
-  int64_t frames = 0;
-  const int64_t limit = cl.frames.value_or(-1);
-  // Minimised or hidden, another window has the focus, or the window is upright (under the hint
-  // to widen it): no frames, and game time does not run.
+// Why a window runs no frames now: minimised or hidden, another window has the focus, or it is
+// upright (under the hint to widen it). Game time does not run meanwhile.
+struct WindowState {
   bool hidden = false, unfocused = false;
   tandleberry::TurnHint turnHint;
-  turnHint.update(engine);
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
-  while (!engine.quitRequested() && (limit < 0 || frames < limit)) {
+  bool waiting() const { return hidden || unfocused || turnHint.shown(); }
+
+  // Passes the waiting events on to the engine, noting what they say of the window.
+  void takeEvents(engine::Engine& engine, SDL_Window* window) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       const tandleberry::SdlEventOutcome out = tandleberry::dispatchSdlEvent(e, engine, window);
@@ -118,19 +111,35 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
       if (out.focusGained) unfocused = false;
       if (out.resized) turnHint.update(engine);
     }
-    if (hidden || unfocused || turnHint.shown()) {
+  }
+};
+
+int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Window* window,
+              std::shared_ptr<engine::PictureLoader> pictures) {
+  engine.setRenderer(engine::Renderer::forWindow(window));
+  engine.renderer()->setPictureLoader(std::move(pictures));
+  engine.renderer()->presentBackground(engine.scene());
+  engine::traceStartup("first frame presented (background)");
+  tandleberry::updateScreenSize(engine);
+  int64_t frames = 0;
+  const int64_t limit = cl.frames.value_or(-1);
+  WindowState state;
+  state.turnHint.update(engine);
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double tick = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!engine.quitRequested() && (limit < 0 || frames < limit)) {
+    state.takeEvents(engine, window);
+    if (state.waiting()) {
       SDL_WaitEventTimeout(nullptr, kBackgroundWaitMilliseconds);
       // A window still in sight shows the game as it stands (it may have been covered meanwhile).
-      if (!hidden) engine.draw();
+      if (!state.hidden) engine.draw();
       last = SDL_GetPerformanceCounter();
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    float dt = static_cast<float>(static_cast<double>(now - last) / tick);
+    const float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / tick), 0.0f, kLongestFrameSeconds);
     last = now;
-    if (dt > kLongestFrameSeconds) dt = kLongestFrameSeconds;
-    if (dt <= 0.0f) dt = engine::Time::kFixedDelta;
-    engine.runFrame(engine.replaying() ? engine::Time::kFixedDelta : dt);
+    engine.runFrame(engine.replaying() || dt <= 0.0f ? engine::Time::kFixedDelta : dt);
     engine.draw();
     if (frames == 0) engine::traceStartup("first full frame presented");
     ++frames;

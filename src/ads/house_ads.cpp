@@ -139,26 +139,7 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
           shade.addComponent<Image>().color = Color{0.02f, 0.06f, 0.05f, 0.92f};
           if (service.cards_.build)
             service.cards_.build(layer, creative, rewarded ? Kind::Rewarded : Kind::Interstitial);
-          // The close button in the top right corner; an interstitial's countdown stands in its
-          // place until it may be closed, a rewarded card's (to the reward) beside it.
-          GameObject& close = layer.createObject(kClose);
-          close.setLocalPosition({-80, -80, 0});
-          close.addComponent<UiRect>(Vec2{1, 1}, Vec2{120, 120}).layer = 50;
-          close.addComponent<Image>(sprite("ui_close", {96, 96}));
-          close.setActive(rewarded);
-          auto& button = close.addComponent<Button>();
-          button.onClick.push_back([self] {
-            if (auto ad = self.lock()) ad->closeCard();
-          });
-          GameObject& count = layer.createObject(kCountdown);
-          count.setLocalPosition({rewarded ? -220.0f : -80.0f, -80, 0});
-          count.addComponent<UiRect>(Vec2{1, 1}, Vec2{110, 110}).layer = 50;
-          count.addComponent<Image>(sprite("ui_countdown_bg", {420, 420})).raycastTarget = false;
-          auto& text = count.addComponent<Text>("", 56, Color::rgb255(255, 248, 231));
-          text.outline = 4;
-          auto& presenter = layer.createObject("AdPresenter").addComponent<Presenter>();
-          presenter.close = &button;
-          presenter.countdown = &text;
+          Presenter& presenter = addCloseAndCountdown(layer, self, rewarded);
           if (rewarded) {
             // Closing early is the player's right; it only forgoes the reward.
             presenter.closeAfter = 0;
@@ -173,6 +154,32 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
         true);
     // Escape closes it once the close button shows, as a press on the button would.
     service_.engine_.bindOverlayKey(overlay_, SDL_SCANCODE_ESCAPE, kClose);
+  }
+
+  // The close button in the top right corner; an interstitial's countdown stands in its place
+  // until it may be closed, a rewarded card's (to the reward) beside it. Both are run by the
+  // card's presenter, returned for its timings.
+  static Presenter& addCloseAndCountdown(engine::Scene& layer, const std::weak_ptr<Ad>& self, bool rewarded) {
+    using namespace engine;
+    GameObject& close = layer.createObject(kClose);
+    close.setLocalPosition({-80, -80, 0});
+    close.addComponent<UiRect>(Vec2{1, 1}, Vec2{120, 120}).layer = 50;
+    close.addComponent<Image>(sprite("ui_close", {96, 96}));
+    close.setActive(rewarded);
+    auto& button = close.addComponent<Button>();
+    button.onClick.push_back([self] {
+      if (auto ad = self.lock()) ad->closeCard();
+    });
+    GameObject& count = layer.createObject(kCountdown);
+    count.setLocalPosition({rewarded ? -220.0f : -80.0f, -80, 0});
+    count.addComponent<UiRect>(Vec2{1, 1}, Vec2{110, 110}).layer = 50;
+    count.addComponent<Image>(sprite("ui_countdown_bg", {420, 420})).raycastTarget = false;
+    auto& text = count.addComponent<Text>("", 56, Color::rgb255(255, 248, 231));
+    text.outline = 4;
+    auto& presenter = layer.createObject("AdPresenter").addComponent<Presenter>();
+    presenter.close = &button;
+    presenter.countdown = &text;
+    return presenter;
   }
 
   void openBanner() {
