@@ -16,11 +16,14 @@ namespace {
 
 constexpr const char* kClose = ads::HouseAdService::kClose;
 
-ads::HouseAdSettings quickAds(bool failLoads = false) {
+// The real screens with the house advertisements, loading quickly.
+testing_support::GameSettings quickAds(bool failLoads = false, float latencySeconds = 0.2f) {
   ads::HouseAdSettings s;
-  s.latencySeconds = 0.2f;
+  s.latencySeconds = latencySeconds;
   s.failLoads = failLoads;
-  return s;
+  testing_support::GameSettings g;
+  g.ads = s;
+  return g;
 }
 
 void language(engine::ProfileStore& p, const char* code) {
@@ -145,9 +148,7 @@ TEST(Interstitials, TheThirdGameOverInARowShowsOneWhenItHasLoaded) {
   } cases[] = {{0, 0.2f, false}, {1, 0.2f, false}, {2, 0.2f, true}, {2, 600.0f, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.showGoAd) + (c.latency > 1 ? " not loaded" : ""));
-    ads::HouseAdSettings s = quickAds();
-    s.latencySeconds = c.latency;
-    GameFixture g([&](engine::ProfileStore& p) { p.setInt("ShowGoAd", c.showGoAd); }, s);
+    GameFixture g([&](engine::ProfileStore& p) { p.setInt("ShowGoAd", c.showGoAd); }, quickAds(false, c.latency));
     g.start(1);
     g.frames(60);
     g.engine().scene().findObjectOfType<tandleberry::GOMenu>()->GameOver();

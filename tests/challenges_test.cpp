@@ -29,7 +29,7 @@
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
-#include "tests/support/test_engine.h"
+#include "tests/support/game_fixture.h"
 
 using namespace engine;
 using tandleberry::Challenges;
@@ -39,44 +39,11 @@ using tandleberry::GemsManager;
 namespace {
 
 // The game's real scenes on a profile prepared beforehand.
-struct Game {
-  explicit Game(std::function<void(ProfileStore&)> prepare = {}) : t(tandleberry::sceneTable(), 5, "", 1920, 1080) {
-    if (prepare) prepare(profile());
-  }
-  ProfileStore& profile() { return t->profile(); }
-  void frames(int n) { t.frames(n); }
-  void tap(const std::string& button) {
-    t->queueButtonEvent(InputEvent::Kind::Press, button);
-    t->queueButtonEvent(InputEvent::Kind::Release, button);
-    frames(1);
-  }
-  void key(int scancode) {
-    t->keyDown(scancode);
-    frames(1);
-    t->keyUp(scancode);
-    frames(1);
-  }
-  GameObject* object(const std::string& name) const { return t.engine->scene().findByName(name); }
-  bool shown(const std::string& name) const {
-    GameObject* o = object(name);
-    return o && o->activeInHierarchy();
-  }
-  std::string label(const std::string& name) const {
-    GameObject* o = object(name);
-    Text* text = o ? o->getComponent<Text>() : nullptr;
-    return text ? text->text : "<no label " + name + ">";
-  }
-  bool usable(const std::string& name) const { return object(name)->getComponent<Button>()->interactable; }
-  int flying(const std::string& picture) const {
-    int n = 0;
-    for (const auto& o : t.engine->scene().objects())
-      if (o->name() == picture && o->activeInHierarchy()) ++n;
-    return n;
-  }
+struct Game : testing_support::GameFixture {
+  using GameFixture::GameFixture;
   int rewardsHeard() const {
     return t.engine->scene().findObjectOfType<tandleberry::AudioManager>()->reward->timesPlayed();
   }
-  testing_support::TestEngine t;
 };
 
 struct RowState {
@@ -163,19 +130,19 @@ TEST(ChallengesScreen, AClaimPaysOnceAndItsCoinsOrGemsFlyIntoTheCounter) {
     EXPECT_EQ(g.label(claim + "Label"), "Claimed");
     EXPECT_EQ(g.rewardsHeard(), 1);
     EXPECT_EQ(g.label(c.counter), std::to_string(c.before)) << "counts up from the balance before the claim";
-    EXPECT_EQ(g.flying(c.picture), c.after - c.before);
+    EXPECT_EQ(g.active(c.picture), c.after - c.before);
     g.frames(5);
     EXPECT_EQ(g.label(c.counter), std::to_string(c.before)) << "nothing has arrived yet";
     g.frames(90);
     EXPECT_EQ(g.label(c.counter), std::to_string(c.after));
-    EXPECT_EQ(g.flying(c.picture), 0);
+    EXPECT_EQ(g.active(c.picture), 0);
 
     // Pressed again, by the button or past it: nothing more is paid, flown or written, and the
     // label reads Claimed all the same.
     g.tap(claim);
     g.object(claim + "Label")->getComponent<Text>()->text = "";
     (g.t->scene().findObjectOfType<Challenges>()->*c.press)();
-    EXPECT_EQ(g.flying(c.picture), 0);
+    EXPECT_EQ(g.active(c.picture), 0);
     g.frames(90);
     EXPECT_EQ(g.profile().getInt(c.key), c.after);
     EXPECT_EQ(g.rewardsHeard(), 1);
@@ -195,7 +162,7 @@ TEST(ChallengesScreen, AChallengeMetInPlayIsClaimedAndTheMainMenuShowsTheNewBala
   ASSERT_EQ(g.t->activeSceneIndex(), 3);
   EXPECT_TRUE(g.usable("Claim1"));
   g.tap("Claim1");
-  EXPECT_EQ(g.flying("FlyingCoin"), 80);
+  EXPECT_EQ(g.active("FlyingCoin"), 80);
   g.frames(90);
   EXPECT_EQ(g.label("CoinsText"), "100");
   g.key(SDL_SCANCODE_ESCAPE);

@@ -13,26 +13,19 @@
 
 #include "engine/assets.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/profile_store.h"
 #include "engine/scene.h"
 #include "engine/text_layout.h"
 #include "game/localization/GameMultiLang.h"
 #include "game/scenes/scene_table.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/test_engine.h"
 
 using tandleberry::GameMultiLang;
 
 namespace {
 
-struct LogCapture {
-  LogCapture() {
-    previous = engine::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogCapture() { engine::setLogSink(std::move(previous)); }
-  std::vector<std::string> lines;
-  engine::LogSink previous;
-};
+using testing_support::LogCapture;
 
 using Entries = std::map<std::string, std::string>;
 

@@ -8,13 +8,11 @@
 #include <SDL_scancode.h>
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/profile_store.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
@@ -22,78 +20,28 @@
 #include "game/localization/GameMultiLang.h"
 #include "game/menus/RateUs.h"
 #include "game/scenes/scene_table.h"
-#include "tests/support/test_engine.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/log_capture.h"
 
 using namespace engine;
 
 namespace {
 
 // The game's real scenes on a fresh profile, the system language as given.
-struct Game {
-  explicit Game(const std::string& locale = "en", std::function<void(ProfileStore&)> prepare = {}) {
-    Engine::Options o;
-    o.headless = true;
-    o.seed = 3;
-    o.locale = locale;
-    o.profilePath = dir + "/profile.db";
-    e = std::make_unique<Engine>(o, tandleberry::sceneTable());
-    if (prepare) prepare(e->profile());
+struct Game : testing_support::GameFixture {
+  explicit Game(const std::string& locale = "en", std::function<void(ProfileStore&)> prepare = {})
+      : GameFixture(std::move(prepare), settings(locale)) {}
+  static testing_support::GameSettings settings(const std::string& locale) {
+    testing_support::GameSettings s;
+    s.locale = locale;
+    s.seed = 3;
+    s.width = 1280;
+    s.height = 720;
+    return s;
   }
-  ~Game() {
-    e.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  ProfileStore& profile() { return e->profile(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) e->runFrame(Time::kFixedDelta);
-  }
-  // A tap on a button, as a finger gives it, and the frame that takes it in.
-  void tap(const std::string& button) {
-    e->queueButtonEvent(InputEvent::Kind::Press, button);
-    e->queueButtonEvent(InputEvent::Kind::Release, button);
-    frames(1);
-  }
-  void pick(const std::string& dropdown, int entry) {
-    e->queueButtonEvent(InputEvent::Kind::Pick, dropdown, entry);
-    frames(1);
-  }
-  void key(int scancode) {
-    e->keyDown(scancode);
-    frames(1);
-    e->keyUp(scancode);
-    frames(1);
-  }
-  GameObject* object(const std::string& name) const { return e->scene().findByName(name); }
-  bool shown(const std::string& name) const {
-    GameObject* o = object(name);
-    return o && o->activeInHierarchy();
-  }
-  std::string label(const std::string& name) const {
-    GameObject* o = object(name);
-    Text* t = o ? o->getComponent<Text>() : nullptr;
-    return t ? t->text : "<no label " + name + ">";
-  }
-  int scene() const { return e->activeSceneIndex(); }
-
-  std::string dir = testing_support::temporaryDirectory();
-  std::unique_ptr<Engine> e;
 };
 
-// The log lines written while it lives.
-struct LogCapture {
-  LogCapture() {
-    previous = setLogSink([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogCapture() { setLogSink(std::move(previous)); }
-  int count(const std::string& part) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> lines;
-  LogSink previous;
-};
+using testing_support::LogCapture;
 
 }  // namespace
 
@@ -108,8 +56,8 @@ TEST(MainMenu, FirstStartWritesTheDefaultsAndShowsZerosInTheSystemsLanguage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
     Game g(c.locale);
-    g.e->time().timeScale = 0;  // as the results panel leaves it
-    g.e->start(0);
+    g.t->time().timeScale = 0;  // as the results panel leaves it
+    g.t->start(0);
     ProfileStore& p = g.profile();
     for (const char* key : {"CharacterSelected", "EnemySelected", "BackpackSelected"})
       EXPECT_EQ(p.getString(key), "default") << key;
@@ -120,7 +68,7 @@ TEST(MainMenu, FirstStartWritesTheDefaultsAndShowsZerosInTheSystemsLanguage) {
     EXPECT_EQ(p.getString("_language"), c.language);
     EXPECT_EQ(p.getInt("_language_index", -1), c.index);
     EXPECT_FALSE(p.hasKey("rated"));
-    EXPECT_EQ(g.e->time().timeScale, 1.0f);
+    EXPECT_EQ(g.t->time().timeScale, 1.0f);
     EXPECT_EQ(g.label("BestScore"), "0");
     EXPECT_EQ(g.label("BestTime"), "00:00");
     EXPECT_EQ(g.label("CoinsText"), "0");
@@ -142,7 +90,7 @@ TEST(MainMenu, ShowsTheStoredRecordsAndBalancesAndItsButtonsLeadToTheirScenes) {
     p.setInt("Gems", 7);
     p.setString("CharacterSelected", "galactic");
   });
-  g.e->start(0);
+  g.t->start(0);
   EXPECT_EQ(g.label("BestScore"), "87");
   EXPECT_EQ(g.label("BestTime"), "04:12");
   EXPECT_EQ(g.label("CoinsText"), "1234");
@@ -160,7 +108,7 @@ TEST(MainMenu, ShowsTheStoredRecordsAndBalancesAndItsButtonsLeadToTheirScenes) {
     g.tap(w.button);
     EXPECT_EQ(g.scene(), w.scene);
     if (w.scene == 1) {
-      g.e->loadScene(0);
+      g.t->loadScene(0);
       g.frames(1);
       continue;
     }
@@ -171,7 +119,7 @@ TEST(MainMenu, ShowsTheStoredRecordsAndBalancesAndItsButtonsLeadToTheirScenes) {
     EXPECT_EQ(g.scene(), 0);
   }
   g.tap("Exit");
-  EXPECT_TRUE(g.e->quitRequested());
+  EXPECT_TRUE(g.t->quitRequested());
 }
 
 TEST(RateUs, TheCounterWalksThroughTheMenuTheStoreAndGameOver) {
@@ -197,9 +145,9 @@ TEST(RateUs, TheCounterWalksThroughTheMenuTheStoreAndGameOver) {
       p.setInt("rateUs", c.before);
       if (c.rated) p.setString("rated", *c.rated);
     });
-    g.e->start(0);
+    g.t->start(0);
     for (int i = 1; i < c.openings; ++i) {
-      g.e->loadScene(0);
+      g.t->loadScene(0);
       g.frames(1);
     }
     EXPECT_EQ(g.shown("RateUsPopup"), c.promptAtLast);
@@ -209,7 +157,7 @@ TEST(RateUs, TheCounterWalksThroughTheMenuTheStoreAndGameOver) {
   // The store button adds 1 before the store loads; coming back adds 2 more.
   {
     Game g("en", [](ProfileStore& p) { p.setInt("rateUs", 5); });
-    g.e->start(0);
+    g.t->start(0);
     EXPECT_EQ(g.profile().getInt("rateUs"), 7);
     g.tap("Store");
     EXPECT_EQ(g.profile().getInt("rateUs"), 8);
@@ -222,9 +170,9 @@ TEST(RateUs, TheCounterWalksThroughTheMenuTheStoreAndGameOver) {
   // over the results and starts the count again; back to the menu adds 1 and the menu its own.
   {
     Game g("en", [](ProfileStore& p) { p.setInt("rateUs", 19); });
-    g.e->start(1);
+    g.t->start(1);
     auto gameOver = [&] {
-      g.e->scene().findObjectOfType<tandleberry::GOMenu>()->GameOver();
+      g.t->scene().findObjectOfType<tandleberry::GOMenu>()->GameOver();
       g.frames(130);  // the results come 2 s later
       EXPECT_TRUE(g.shown("ResultsShade"));
     };
@@ -264,7 +212,7 @@ TEST(RateUs, ItsButtonsInEitherLanguage) {
     SCOPED_TRACE(std::string(c.button) + " " + c.locale);
     Game g(c.locale, [](ProfileStore& p) { p.setInt("rateUs", 30); });
     LogCapture log;
-    g.e->start(0);
+    g.t->start(0);
     ASSERT_TRUE(g.shown("RateUsPopup"));
     EXPECT_EQ(g.label("RateLaterLabel"), c.later);
     EXPECT_EQ(g.label("RateLaterShadow"), c.later) << "both labels of a caption";
@@ -279,7 +227,7 @@ TEST(RateUs, ItsButtonsInEitherLanguage) {
     EXPECT_EQ(g.profile().getInt("rateUs"), c.rateUs);
     EXPECT_EQ(log.count(std::string("open link: ") + tandleberry::RateUs::RateLink()), c.linkOpened ? 1 : 0);
     g.profile().setInt("rateUs", 30);
-    g.e->loadScene(0);
+    g.t->loadScene(0);
     g.frames(1);
     EXPECT_EQ(g.shown("RateUsPopup"), c.offeredAgain);
   }
@@ -300,7 +248,7 @@ TEST(LanguagePicker, APickStoresTheLanguageAndReloadsTheMainMenuInIt) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.scene) + " " + c.code);
     Game g(c.locale);
-    g.e->start(0);
+    g.t->start(0);
     if (c.scene != 0) g.tap("Instructions");
     ASSERT_EQ(g.scene(), c.scene);
     LogCapture log;
@@ -316,7 +264,7 @@ TEST(LanguagePicker, APickStoresTheLanguageAndReloadsTheMainMenuInIt) {
     // The first loader stays for the whole run; each later one reloads the table and goes.
     g.frames(2);
     int loaders = 0;
-    for (const auto& o : g.e->scene().objects())
+    for (const auto& o : g.t->scene().objects())
       if (!o->isDestroyed() && o->getComponent<tandleberry::GameMultiLang>()) ++loaders;
     EXPECT_EQ(loaders, 1);
     EXPECT_NE(tandleberry::GameMultiLang::Instance, nullptr);
@@ -341,7 +289,7 @@ TEST(Language, ATamperedLanguageCodeOpensNoFileAndLeavesTheLabelsEmpty) {
     SCOPED_TRACE(c.code);
     Game g("en", [&](ProfileStore& p) { p.setString("_language", c.code); });
     LogCapture log;
-    g.e->start(0);
+    g.t->start(0);
     EXPECT_EQ(log.count(c.logged), 1);
     ASSERT_TRUE(tandleberry::GameMultiLang::Fields);
     EXPECT_TRUE(tandleberry::GameMultiLang::Fields->empty());
@@ -370,7 +318,7 @@ TEST(Instructions, ShowTheSpanishPageForSpAndTheEnglishOneForAnythingElse) {
     Game g(c.locale, [&](ProfileStore& p) {
       if (c.language) p.setString("_language", *c.language);
     });
-    g.e->start(4);
+    g.t->start(4);
     EXPECT_EQ(g.shown("English"), !c.spanish);
     EXPECT_EQ(g.shown("Spanish"), c.spanish);
     g.tap("Back");

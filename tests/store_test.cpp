@@ -10,10 +10,10 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,7 +21,6 @@
 
 #include "engine/animator.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/profile_store.h"
 #include "engine/scene.h"
 #include "engine/text_layout.h"
@@ -31,7 +30,8 @@
 #include "game/gameplay/Player.h"
 #include "game/scenes/house_ad_cards.h"
 #include "game/scenes/scene_table.h"
-#include "tests/support/test_engine.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/log_capture.h"
 
 using namespace engine;
 
@@ -40,72 +40,27 @@ namespace {
 constexpr int kIntMax = std::numeric_limits<int32_t>::max();
 
 // The game's real scenes on a fresh profile.
-struct Game {
+struct Game : testing_support::GameFixture {
   explicit Game(const std::string& locale = "en", std::function<void(ProfileStore&)> prepare = {},
-                const std::string& record = "", const std::string& replay = "", std::string profileFile = "") {
-    Engine::Options o;
-    o.headless = true;
-    o.seed = 5;
-    o.locale = locale;
-    o.profilePath = profileFile.empty() ? dir + "/profile.db" : profileFile;
-    o.online = true;
-    o.recordPath = record;
-    o.replayPath = replay;
-    e = std::make_unique<Engine>(o, tandleberry::sceneTable());
-    if (prepare) prepare(e->profile());
-  }
-  ~Game() {
-    e.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  ProfileStore& profile() { return e->profile(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) e->runFrame(Time::kFixedDelta);
-  }
-  void tap(const std::string& button) {
-    e->queueButtonEvent(InputEvent::Kind::Press, button);
-    e->queueButtonEvent(InputEvent::Kind::Release, button);
-    frames(1);
-  }
-  GameObject* object(const std::string& name) const { return e->scene().findByName(name); }
-  GameObject& get(const std::string& name) const {
-    GameObject* o = object(name);
-    if (!o) throw std::runtime_error("no object " + name);
-    return *o;
-  }
-  bool shown(const std::string& name) const {
-    GameObject* o = object(name);
-    return o && o->activeInHierarchy();
-  }
-  std::string label(const std::string& name) const {
-    GameObject* o = object(name);
-    Text* t = o ? o->getComponent<Text>() : nullptr;
-    return t ? t->text : "<no label " + name + ">";
+                const std::string& record = "", const std::string& replay = "", std::string profileFile = "")
+      : GameFixture(std::move(prepare), settings(locale, record, replay, std::move(profileFile))) {}
+  static testing_support::GameSettings settings(const std::string& locale, const std::string& record,
+                                                const std::string& replay, std::string profileFile) {
+    testing_support::GameSettings s;
+    s.locale = locale;
+    s.width = 1280;
+    s.height = 720;
+    s.record = record;
+    s.replay = replay;
+    s.profileFile = std::move(profileFile);
+    return s;
   }
   Color face(const std::string& button) const { return get(button).getComponent<Image>()->color; }
   Color ink(const std::string& label) const { return get(label).getComponent<Text>()->color; }
-  bool usable(const std::string& button) const { return get(button).getComponent<Button>()->interactable; }
   std::string state(const std::string& name) const { return get(name).getComponent<Animator>()->currentStateName(); }
-  int scene() const { return e->activeSceneIndex(); }
-
-  std::string dir = testing_support::temporaryDirectory();
-  std::unique_ptr<Engine> e;
 };
 
-struct LogCapture {
-  LogCapture() {
-    previous = setLogSink([this](std::string_view line) { lines.emplace_back(line); });
-  }
-  ~LogCapture() { setLogSink(std::move(previous)); }
-  int count(const std::string& part) const {
-    int n = 0;
-    for (const auto& l : lines) n += l.find(part) != std::string::npos;
-    return n;
-  }
-  std::vector<std::string> lines;
-  LogSink previous;
-};
+using testing_support::LogCapture;
 
 bool same(Color a, Color b) {
   return std::fabs(a.r - b.r) < 1e-3f && std::fabs(a.g - b.g) < 1e-3f && std::fabs(a.b - b.b) < 1e-3f;
@@ -181,7 +136,7 @@ TEST(Store, EachItemWantsItsPriceThenIsBoughtForExactlyItThenSelected) {
       p.setInt(it.currency, it.price - 1);
       p.setInt(other, 9999);
     });
-    g.e->start(2);
+    g.t->start(2);
     g.tap(it.tab);
     ASSERT_TRUE(g.shown(it.button));
     EXPECT_EQ(g.label(std::string(it.button) + "Label"), std::to_string(it.price));
@@ -255,7 +210,7 @@ TEST(Store, SpellsAreBoughtAgainAndAgainAndCounted) {
       p.setInt("Coins", c.coins);
       if (c.before) p.setInt(c.countKey, *c.before);
     });
-    g.e->start(2);
+    g.t->start(2);
     EXPECT_EQ(g.profile().getInt(c.countKey, -1), c.before.value_or(0)) << "a missing count is written as 0";
     g.tap("ShowSpells");
     EXPECT_EQ(g.label(c.countLabel), std::to_string(c.before.value_or(0)));
@@ -342,7 +297,7 @@ TEST(Store, EachPanelShowsThePriceIconsOfWhatIsNotOwnedAndItsInfoButtons) {
     Game g("en", [&](ProfileStore& p) {
       for (const auto& [key, value] : c.keys) p.setString(key, value);
     });
-    g.e->start(2);
+    g.t->start(2);
     // The store opens on the characters.
     EXPECT_EQ(shownOf(g, kIcons, std::size(kIcons)), c.icons.at("ShowCharacters"));
     EXPECT_EQ(shownOf(g, kInfos, std::size(kInfos)), infos.at("ShowCharacters"));
@@ -373,7 +328,7 @@ TEST(Store, TheSeventhBackpackIsLockedUntilTheGalacticCharacterIsBought) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
     Game g(c.locale, [](ProfileStore& p) { p.setInt("Gems", 15); });
-    g.e->start(2);
+    g.t->start(2);
     g.tap("ShowBackpacks");
     EXPECT_TRUE(g.shown("LockPanel"));
     EXPECT_FALSE(g.usable("BuyBackpack7"));
@@ -423,15 +378,15 @@ TEST(Store, EverySeventhExitAsksForAnInterstitialAndEveryExitLeadsToTheMainMenu)
     });
     ads::HouseAdSettings quick;
     quick.latencySeconds = 0.1f;
-    tandleberry::provideHouseAds(*g.e, quick);
-    g.e->start(2);
+    tandleberry::provideHouseAds(g.engine(), quick);
+    g.t->start(2);
     g.frames(30);  // the store's interstitial has loaded
     g.tap("Back");
     EXPECT_EQ(g.scene(), 0);
     EXPECT_EQ(g.profile().getInt("ShowStoreAd", -1), c.after);
     // The seventh exit shows the interstitial, up over the main menu.
     g.frames(1);
-    EXPECT_EQ(g.e->suspended(), c.asked);
+    EXPECT_EQ(g.t->suspended(), c.asked);
   }
 }
 
@@ -482,7 +437,7 @@ TEST(Store, EveryTextIsInThePlayersLanguage) {
       p.setInt("Coins", 1000);
       p.setString("Enemy2Bought", "bought");
     });
-    g.e->start(2);
+    g.t->start(2);
     for (const auto& [name, text] : c.labels) EXPECT_EQ(g.label(name), text) << name;
     EXPECT_EQ(g.label("SelectDefaultLabel"), c.selected);
     g.tap("BuyHat1");
@@ -547,7 +502,7 @@ TEST(Store, EveryTextFitsItsBoxInBothLanguages) {
     return widest <= r.boxWidth - 2 * r.outline && lines * TTF_FontLineSkip(font) <= r.boxHeight;
   };
   auto checkShown = [&](Game& g, const std::string& when) {
-    for (const auto& o : g.e->scene().objects()) {
+    for (const auto& o : g.t->scene().objects()) {
       const Text* t = o->getComponent<Text>();
       if (!t || !o->activeInHierarchy() || t->text.empty()) continue;
       EXPECT_TRUE(fits(*t)) << when << ": " << o->name() << " \"" << t->text << "\"";
@@ -562,7 +517,7 @@ TEST(Store, EveryTextFitsItsBoxInBothLanguages) {
       p.setString("galacticBought", "bought");
       p.setString("Hat1Bought", "bought");
     });
-    g.e->start(2);
+    g.t->start(2);
     // Every panel with every info bubble it has open, and every notice up.
     for (const char* tab :
          {"ShowCharacters", "ShowEnemies", "ShowBackpacks", "ShowSpells", "ShowMaps", "ShowCoinsGems"}) {
@@ -625,8 +580,8 @@ TEST(Store, EachPressAnimationPlaysOnItsOwnButton) {
   };
   static_assert(std::size(presses) == std::size(tandleberry::ButtonsAnim::kAnimations));
   Game g("en", [](ProfileStore& p) { p.setString("galacticBought", "bought"); });
-  g.e->start(2);
-  auto* anim = g.e->scene().findObjectOfType<tandleberry::ButtonsAnim>();
+  g.t->start(2);
+  auto* anim = g.t->scene().findObjectOfType<tandleberry::ButtonsAnim>();
   ASSERT_NE(anim, nullptr);
   std::set<const Animator*> distinct;
   for (size_t i = 0; i < std::size(presses); ++i) {
@@ -679,7 +634,7 @@ TEST(Store, AGameFromTheMainMenuWearsTheLookAndTheBackpackBoughtAndSelected) {
       p.setInt("Coins", c.coins);
       p.setInt("Gems", c.gems);
     });
-    g.e->start(0);
+    g.t->start(0);
     g.tap("Store");
     ASSERT_EQ(g.scene(), 2);
     g.tap(c.character);
@@ -693,10 +648,10 @@ TEST(Store, AGameFromTheMainMenuWearsTheLookAndTheBackpackBoughtAndSelected) {
     ASSERT_EQ(g.scene(), 0);
     g.tap("Play");
     ASSERT_EQ(g.scene(), 1);
-    auto* hero = g.e->scene().findWithTag("Player")->getComponent<tandleberry::Player>();
+    auto* hero = g.t->scene().findWithTag("Player")->getComponent<tandleberry::Player>();
     EXPECT_EQ(hero->idle->name, c.idle);
     EXPECT_EQ(hero->BackPackIdle->name, c.pack);
-    auto* room = g.e->scene().findObjectOfType<tandleberry::BackPackLimits>();
+    auto* room = g.t->scene().findObjectOfType<tandleberry::BackPackLimits>();
     EXPECT_EQ(room->rare1, c.rare);
     EXPECT_EQ(room->rare2, c.epic);
     EXPECT_EQ(room->rare3, c.legendary);
@@ -736,12 +691,12 @@ TEST(Store, ARecordedPurchaseReplaysToTheSameProfile) {
       {190, "BuyEnemy3"},   {210, "BuyEnemy3"},    {230, "Back"}};
   {
     Game live("en", prepare, log, "", dir + "/live.db");
-    live.e->start(0);
+    live.t->start(0);
     for (int f = 0; f < 260; ++f) {
       for (const auto& [frame, control] : presses)
         if (frame == f) {
-          live.e->queueButtonEvent(InputEvent::Kind::Press, control);
-          live.e->queueButtonEvent(InputEvent::Kind::Release, control);
+          live.t->queueButtonEvent(InputEvent::Kind::Press, control);
+          live.t->queueButtonEvent(InputEvent::Kind::Release, control);
         }
       live.frames(1);
     }
@@ -749,7 +704,7 @@ TEST(Store, ARecordedPurchaseReplaysToTheSameProfile) {
   }
   {
     Game replayed("en", prepare, "", log, dir + "/replayed.db");
-    replayed.e->start(0);
+    replayed.t->start(0);
     replayed.frames(260);
   }
   const auto live = profileFile(dir + "/live.db");
@@ -768,7 +723,7 @@ TEST(Store, ARecordedPurchaseReplaysToTheSameProfile) {
     Game g(
         "en", [](ProfileStore& p) { p.setInt("Coins", 500); }, "",
         std::string(TANDLEBERRY_SOURCE_DIR) + "/tests/data/store_purchase.txt", dir + "/" + run);
-    g.e->start(0);
+    g.t->start(0);
     g.frames(540);
   }
   const auto documented = profileFile(dir + "/documented-1.db");

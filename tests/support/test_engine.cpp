@@ -15,15 +15,20 @@ std::string temporaryDirectory() {
 
 TestEngine::TestEngine(std::vector<engine::SceneEntry> scenes, uint64_t seed, std::string profile, int width,
                        int height)
-    : dir(temporaryDirectory()) {
-  engine::Engine::Options o;
+    : TestEngine(std::move(scenes), [&] {
+        engine::Engine::Options o;
+        o.seed = seed;
+        o.width = width;
+        o.height = height;
+        o.profilePath = std::move(profile);
+        return o;
+      }()) {}
+
+TestEngine::TestEngine(std::vector<engine::SceneEntry> scenes, engine::Engine::Options o) : dir(temporaryDirectory()) {
   o.headless = true;
-  o.seed = seed;
-  o.width = width;
-  o.height = height;
-  o.profilePath = profile.empty() ? dir + "/profile.db" : profile;
+  if (o.profilePath.empty()) o.profilePath = dir + "/profile.db";
   // Never the machine's own network: a test that wants none says so (platform().setReachable).
-  o.online = true;
+  if (!o.online) o.online = true;
   engine = std::make_unique<engine::Engine>(o, std::move(scenes));
 }
 

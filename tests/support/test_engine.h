@@ -17,6 +17,8 @@ std::string temporaryDirectory();
 struct TestEngine {
   explicit TestEngine(std::vector<engine::SceneEntry> scenes, uint64_t seed = 1, std::string profile = "",
                       int width = 1280, int height = 720);
+  // Headless on these options; an empty profile path is a throwaway file, an unset network reachable.
+  TestEngine(std::vector<engine::SceneEntry> scenes, engine::Engine::Options options);
   ~TestEngine();
   engine::Engine& operator*() { return *engine; }
   engine::Engine* operator->() { return engine.get(); }

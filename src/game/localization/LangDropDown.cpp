@@ -16,7 +16,8 @@ void LangDropDown::onStart() {
 
 void LangDropDown::changed() {
   index = drp->value;
-  storeLanguagePick(engine(), myLangs, index);
+  const std::string code = storeLanguagePick(engine(), myLangs, index);
+  if (!code.empty()) picked(code);
 }
 
 void LangDropDown::onDestroy() {

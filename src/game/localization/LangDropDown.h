@@ -22,6 +22,10 @@ class LangDropDown : public engine::Behaviour {
   // Loads scene 0 (for a button that applies the choice).
   void ApplyLanguageChanges();
 
+ protected:
+  // After a pick stored a language (its code).
+  virtual void picked(const std::string& code) { (void)code; }
+
  private:
   void changed();
 };

@@ -1,30 +1,15 @@
 #pragma once
-#include <array>
 #include <string>
 
-#include "engine/object.h"
-#include "engine/ref.h"
-#include "engine/ui.h"
+#include "game/localization/LangDropDown.h"
 
 namespace tandleberry {
 
-// The language picker on a rich-text dropdown (the instructions screen's); it also logs the change: shows the stored
-// language's entry and, when the player picks another, stores its position and code and loads scene 0, whose texts then
-// show in it.
-class RichLangDropDown : public engine::Behaviour {
- public:
-  std::array<std::string, 2> myLangs;  // the codes at the entries' positions, set in the scene
-  engine::Ref<engine::Dropdown> drp;
-  int index = 0;  // the last position picked
-
-  void onStart() override;
-  void onDestroy() override;
-
-  // Loads scene 0 (for a button that applies the choice).
-  void ApplyLanguageChanges();
-
- private:
-  void changed();
+// The language picker on a rich-text dropdown (the instructions screen's): the main menu's picker that
+// also logs the change.
+class RichLangDropDown : public LangDropDown {
+ protected:
+  void picked(const std::string& code) override;
 };
 
 }  // namespace tandleberry
