@@ -428,7 +428,8 @@ TEST(EngineSound, WithADeviceBothPlayTracksDecodeAndStartTogether) {
 
 TEST(EngineAssets, FoundBesideTheExecutableInstalledFirstThenInTheSourceTree) {
   namespace fs = std::filesystem;
-  const fs::path root = testing_support::temporaryDirectory();
+  const testing_support::TemporaryFolder scratch;
+  const fs::path root = scratch.path;
   // Each case: the folders made (relative to root), the executable's folder as SDL gives it, and the
   // asset folder that must be found ("" for none).
   const struct {
@@ -453,7 +454,6 @@ TEST(EngineAssets, FoundBesideTheExecutableInstalledFirstThenInTheSourceTree) {
           << c.executable;
     }
   }
-  fs::remove_all(root);
 }
 
 TEST(EngineAssets, TheTestsFindTheSourceTreesAssetsFromTheirBuildFolder) {

@@ -301,7 +301,8 @@ std::optional<RecordedGame> recordFirstGame(const std::string& dir, uint64_t see
 }  // namespace
 
 TEST(Pilot, PressesTheMovementButtonsAtAPlayersPace) {
-  const std::string dir = testing_support::temporaryDirectory();
+  const testing_support::TemporaryFolder scratch;
+  const std::string& dir = scratch.path;
   int presses = 0, brief = 0;
   double seconds = 0;
   for (uint64_t seed : {1, 2, 3}) {
@@ -426,7 +427,8 @@ TEST(Pilot, CastsThePowerWhenEnemiesCrowdIt) {
 TEST(Pilot, ALongAutoplayedGameReplaysExactly) {
   // Seed 39's first game lasts more than two minutes of game time (02:52) and ends in game over.
   constexpr uint64_t kSeed = 39;
-  const std::string dir = testing_support::temporaryDirectory();
+  const testing_support::TemporaryFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string log = dir + "/game.txt";
   const int frames = 60 * 60 * 4;
   const Played live = playScene(dir + "/live.db", kSeed, frames, log, "");

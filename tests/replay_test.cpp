@@ -58,7 +58,8 @@ Outcome play(const std::string& dir, const std::string& replay, const std::strin
 }  // namespace
 
 TEST(Replay, DocumentedLogWalksJumpsOntoPlatformThreeAndCollectsFruitEveryTime) {
-  const std::string dir = testing_support::temporaryDirectory();
+  const testing_support::TemporaryFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string log = std::string(TANDLEBERRY_SOURCE_DIR) + "/tests/data/walk_jump_collect.txt";
   const Outcome first = play(dir, log, "", 600);
   const Outcome second = play(dir, log, "", 600);
@@ -68,7 +69,8 @@ TEST(Replay, DocumentedLogWalksJumpsOntoPlatformThreeAndCollectsFruitEveryTime) 
 }
 
 TEST(Replay, ARecordedGameReplaysToTheSameState) {
-  const std::string dir = testing_support::temporaryDirectory();
+  const testing_support::TemporaryFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string log = dir + "/recorded.txt";
   const std::vector<std::pair<int, std::string>> presses = {
       {20, "MoveLeft"}, {40, "Jump"},       {43, "Jump"},      {70, "MoveLeft"}, {90, "MoveRight"}, {100, "Jump"},
@@ -84,7 +86,8 @@ TEST(Replay, ARecordedGameReplaysToTheSameState) {
 }
 
 TEST(Replay, ABadLogIsRefusedWithTheLineNamed) {
-  const std::string dir = testing_support::temporaryDirectory();
+  const testing_support::TemporaryFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string log = dir + "/bad.txt";
   std::ofstream(log) << "seed 3\n12 press Jump\nthirteen release Jump\n";
   std::string error;

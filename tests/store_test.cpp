@@ -10,7 +10,6 @@
 #include <SDL_ttf.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
@@ -678,7 +677,8 @@ std::map<std::string, std::string> profileFile(const std::string& path) {
 }  // namespace
 
 TEST(Store, ARecordedPurchaseReplaysToTheSameProfile) {
-  const std::string dir = testing_support::temporaryDirectory();
+  const testing_support::TemporaryFolder scratch;
+  const std::string& dir = scratch.path;
   const std::string log = dir + "/purchase.txt";
   auto prepare = [](ProfileStore& p) {
     p.setInt("Coins", 800);
@@ -731,6 +731,4 @@ TEST(Store, ARecordedPurchaseReplaysToTheSameProfile) {
   EXPECT_EQ(documented.at("BackpackSelected"), "backp1");
   EXPECT_EQ(documented.at("Coins"), "250");
   EXPECT_EQ(profileFile(dir + "/documented-2.db"), documented);
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }

@@ -1,16 +1,20 @@
 #include "tests/support/test_engine.h"
 
-#include <unistd.h>
-#include <atomic>
+#include <stdlib.h>
+
+#include <stdexcept>
 
 namespace testing_support {
 
 std::string temporaryDirectory() {
-  static std::atomic<int> counter{0};
-  auto dir = std::filesystem::temp_directory_path() /
-             ("tandleberry-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::create_directories(dir);
-  return dir.string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "tandleberry-test-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder from " + pattern);
+  return pattern;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
 }
 
 TestEngine::TestEngine(std::vector<engine::SceneEntry> scenes, uint64_t seed, std::string profile, int width,

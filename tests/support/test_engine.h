@@ -12,7 +12,18 @@
 
 namespace testing_support {
 
+// A new, empty folder of its own under the system's temporary folder: never one an earlier test process
+// (whose process number may come round again) left behind.
 std::string temporaryDirectory();
+
+// A temporary folder removed with everything in it when this goes.
+struct TemporaryFolder {
+  TemporaryFolder() : path(temporaryDirectory()) {}
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  const std::string path;
+};
 
 struct TestEngine {
   explicit TestEngine(std::vector<engine::SceneEntry> scenes, uint64_t seed = 1, std::string profile = "",
