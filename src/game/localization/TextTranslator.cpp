@@ -8,8 +8,11 @@ namespace tandleberry {
 
 void TextTranslator::translate() {
   translated_ = true;
-  if (auto* label = gameObject().getComponent<engine::Text>())
-    label->text = GameMultiLang::GetTraduction(key).value_or("");
+  show(GameMultiLang::GetTraduction(key).value_or(""));
+}
+
+void TextTranslator::show(const std::string& text) {
+  if (auto* label = gameObject().getComponent<engine::Text>()) label->text = text;
 }
 
 void TextTranslator::onEnable() {

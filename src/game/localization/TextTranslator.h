@@ -16,6 +16,10 @@ class TextTranslator : public engine::Behaviour {
   void onEnable() override;
   void onDisable() override;
 
+ protected:
+  // Puts `text` into the label this translator serves.
+  virtual void show(const std::string& text);
+
  private:
   void translate();
   bool translated_ = false;  // this showing of the label has its text
