@@ -199,11 +199,11 @@ TEST(AudioManager, ASceneWithoutTheTaggedPlayersMutesTheRest) {
 namespace {
 // Peak of a 16-bit WAV file as a share of full scale.
 double wavPeak(const std::string& name) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
   const std::string path = engine::assetPath("sounds/" + name + ".wav");
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &bytes)) return 2.0;
+  if (!SDL_LoadWAV(path.c_str(), &format, &data, &bytes)) return 2.0;
   double peak = 0;
   for (Uint32 i = 0; i + 1 < bytes; i += 2) {
     Sint16 v = 0;
