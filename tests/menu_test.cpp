@@ -7,7 +7,9 @@
 
 #include <SDL_scancode.h>
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,8 +125,10 @@ TEST(MainMenu, ShowsTheStoredRecordsAndBalancesAndItsButtonsLeadToTheirScenes) {
 }
 
 TEST(RateUs, TheCounterWalksThroughTheMenuTheStoreAndGameOver) {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
   // Main menu openings: below 30 a visit adds 2; at 30 or more the prompt shows and the count
-  // starts again (0, then 1); once rated, a visit adds 1 and nothing shows.
+  // starts again (0, then 1); once rated, a visit adds 1 and nothing shows, and a count at the
+  // 32-bit limit stays there instead of wrapping round.
   const struct {
     const char* what;
     std::optional<std::string> rated;
@@ -137,6 +141,7 @@ TEST(RateUs, TheCounterWalksThroughTheMenuTheStoreAndGameOver) {
       {"29, opened twice", std::nullopt, 29, 2, true, 1},
       {"30", std::nullopt, 30, 1, true, 1},
       {"rated, 100", std::string("true"), 100, 1, false, 101},
+      {"rated, at the limit", std::string("true"), kMax, 2, false, kMax},
       {"rated anything else", std::string("yes"), 30, 1, true, 1},
   };
   for (const auto& c : openings) {
@@ -164,6 +169,19 @@ TEST(RateUs, TheCounterWalksThroughTheMenuTheStoreAndGameOver) {
     g.key(SDL_SCANCODE_ESCAPE);
     EXPECT_EQ(g.scene(), 0);
     EXPECT_EQ(g.profile().getInt("rateUs"), 10);
+  }
+  // Rated, at the limit: the store button and the way back leave it there.
+  {
+    Game g("en", [&](ProfileStore& p) {
+      p.setInt("rateUs", kMax);
+      p.setString("rated", "true");
+    });
+    g.t->start(0);
+    g.tap("Store");
+    EXPECT_EQ(g.profile().getInt("rateUs"), kMax);
+    g.key(SDL_SCANCODE_ESCAPE);
+    EXPECT_EQ(g.scene(), 0);
+    EXPECT_EQ(g.profile().getInt("rateUs"), kMax);
   }
 
   // Game over: 19 shows nothing; play again makes it 20 and the next game over shows the prompt

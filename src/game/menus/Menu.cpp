@@ -6,6 +6,7 @@
 #include "engine/profile_store.h"
 #include "engine/scene.h"
 #include "game/menus/RateUs.h"
+#include "game/profile/StoredInt.h"
 
 namespace tandleberry {
 
@@ -22,12 +23,11 @@ void Menu::onStart() {
   ru = scene().findObjectOfType<RateUs>();
   // 3. Every visit counts toward the rate-us prompt, until the player rated or declined.
   if (store.getString("rated") != "true") {
-    const int visits = store.getInt("rateUs");
-    if (visits >= kVisitsBeforeRateUs) {
+    if (store.getInt("rateUs") >= kVisitsBeforeRateUs) {
       if (ru) ru->ShowRateUs();
       store.setInt("rateUs", 0);
     } else {
-      store.setInt("rateUs", visits + 1);
+      addToStoredInt(store, "rateUs", 1);
     }
   }
   // 4.
@@ -43,13 +43,13 @@ void Menu::onStart() {
   store.setInt("ShowGoAd", 0);
   store.setInt("ShowCountDown", 1);
   // 8.
-  store.setInt("rateUs", store.getInt("rateUs") + 1);
+  addToStoredInt(store, "rateUs", 1);
 }
 
 void Menu::PlayGame() { engine().loadScene(engine().activeSceneIndex() + 1); }
 
 void Menu::Shop() {
-  profile().setInt("rateUs", profile().getInt("rateUs") + 1);
+  addToStoredInt(profile(), "rateUs", 1);
   engine().loadScene(2);
 }
 
