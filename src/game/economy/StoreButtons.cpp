@@ -307,8 +307,7 @@ void StoreButtons::InfoB8(const std::string&) { info(7, panel8, txt8); }
 
 void StoreButtons::Back() {
   auto& p = profile();
-  addToStoredInt(p, "ShowStoreAd", 1);
-  if (p.getInt("ShowStoreAd") == kExitsPerInterstitial) {
+  if (addToStoredInt(p, "ShowStoreAd", 1) == kExitsPerInterstitial) {
     showInterstitial();
     p.setInt("ShowStoreAd", 0);
   }

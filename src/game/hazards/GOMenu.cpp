@@ -55,8 +55,7 @@ void GOMenu::GameOver() {
   if (auto* spells = scene().findObjectOfType<Power>()) spells->LockSpells();
 
   auto& store = profile();
-  addToStoredInt(store, "ShowGoAd", 1);
-  if (store.getInt("ShowGoAd") > kGameOversPerInterstitial) {
+  if (addToStoredInt(store, "ShowGoAd", 1) > kGameOversPerInterstitial) {
     store.setInt("ShowGoAd", 0);
     // Shown over the game as it ends, when one has loaded; the count starts again either way.
     if (ads) ads->ShowInterstitialAd();
