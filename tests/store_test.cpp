@@ -610,8 +610,13 @@ TEST(Store, EachPressAnimationPlaysOnItsOwnButton) {
     EXPECT_EQ(a->gameObject().localScale().y, 1.0f);
   }
   EXPECT_EQ(distinct.size(), std::size(presses)) << "one animation per name";
-  anim->init("no such name");
-  anim->init("Ch1");
+  // A name of none, or one in another case, plays nothing.
+  for (const char* name : {"no such name", "Ch1"}) {
+    anim->init(name);
+    g.frames(1);
+    for (const auto& e : tandleberry::ButtonsAnim::kAnimations)
+      EXPECT_EQ((anim->*e.animation)->currentStateName(), "idle") << name << " played " << e.name;
+  }
 }
 
 TEST(Store, AGameFromTheMainMenuWearsTheLookAndTheBackpackBoughtAndSelected) {
