@@ -26,6 +26,7 @@
 #include "game/menus/AudioManager.h"
 #include "game/menus/ChallengeCompleted.h"
 #include "game/menus/Challenges.h"
+#include "game/profile/StoredInt.h"
 #include "game/scenes/build_helpers.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
@@ -203,11 +204,11 @@ struct Counters {
   // Pays as a claim does: the flight, then the balance.
   void payCoins(int amount) {
     coins->Animate(coins->PositionOf(*from), amount);
-    profile().setInt("Coins", profile().getInt("Coins") + amount);
+    tandleberry::addToStoredInt(profile(), "Coins", amount);
   }
   void payGems(int amount) {
     gems->Animate(gems->PositionOf(*from), amount);
-    profile().setInt("Gems", profile().getInt("Gems") + amount);
+    tandleberry::addToStoredInt(profile(), "Gems", amount);
   }
   int inFlight(const GameObject& counter) const {
     int n = 0;
