@@ -4,7 +4,6 @@
 // arrival sounds.
 
 #include <deque>
-#include <memory>
 
 #include "engine/audio.h"
 #include "engine/object.h"
