@@ -37,13 +37,13 @@ engine::Vec3 CoinsManager::PositionOf(const engine::GameObject& uiObject) const 
 }
 
 void CoinsManager::Animate(engine::Vec3 collectedCoinPosition, int amount) {
-  auto flight = std::make_shared<Flight>(Flight{this, 0, amount});
   // The stored balance already holds the rewards whose coins are still in the air, and those
   // coins will each add one as they arrive: counting from the balance less them, every flight,
   // one alone or several at once, ends on the stored balance.
   const int32_t stored = profile().getInt("Coins");
   SetCoins(saturatingAdd(stored, -counter_flight::inFlight(made_, coinsQueue)));
   if (amount < 1) return;
+  auto flight = std::make_shared<Flight>(Flight{this, 0, amount});
   const counter_flight::Look look{spread, minAnimDuration, maxAnimDuration, easeType};
   counter_flight::launch(scene(), random(), coinsQueue, collectedCoinPosition, targetPosition, look, amount,
                          [flight](engine::GameObject& copy) { flight->manager->arrive(copy, *flight); });

@@ -37,11 +37,11 @@ engine::Vec3 GemsManager::PositionOf(const engine::GameObject& uiObject) const {
 }
 
 void GemsManager::Animate(engine::Vec3 collectedCoinPosition, int amount) {
-  auto flight = std::make_shared<Flight>(Flight{this, 0, amount});
   // As for coins: from the stored balance less the gems still in the air.
   const int32_t stored = profile().getInt("Gems");
   SetGems(saturatingAdd(stored, -counter_flight::inFlight(made_, gemsQueue)));
   if (amount < 1) return;
+  auto flight = std::make_shared<Flight>(Flight{this, 0, amount});
   const counter_flight::Look look{spread, minAnimDuration, maxAnimDuration, easeType};
   counter_flight::launch(scene(), random(), gemsQueue, collectedCoinPosition, targetPosition, look, amount,
                          [flight](engine::GameObject& copy) { flight->manager->arrive(copy, *flight); });
