@@ -55,12 +55,7 @@ void CoinsManager::arrive(engine::GameObject& copy, Flight& flight) {
   counter_flight::land(copy, coinsQueue);
   SetCoins(saturatingAdd(GetCoins(), 1));
   ++flight.count;
-  if (flight.count == flight.amount) {
-    counter_flight::play(profile(), cpool.get());
-    if (cpoolFast) cpoolFast->stop();
-    return;
-  }
-  if (cpoolFast && !cpoolFast->isPlaying()) counter_flight::play(profile(), cpoolFast.get());
+  counter_flight::arrivalSounds(profile(), flight.count == flight.amount, false, cpool.get(), cpoolFast.get());
 }
 
 }  // namespace tandleberry

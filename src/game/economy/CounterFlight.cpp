@@ -48,4 +48,15 @@ void play(ProfileStore& profile, AudioSource* source) {
   source->play();
 }
 
+void arrivalSounds(ProfileStore& profile, bool last, bool eachAlone, AudioSource* single, AudioSource* pouring) {
+  if (last) {
+    play(profile, single);
+    if (pouring) pouring->stop();
+  } else if (eachAlone) {
+    play(profile, single);
+  } else if (pouring && !pouring->isPlaying()) {
+    play(profile, pouring);
+  }
+}
+
 }  // namespace tandleberry::counter_flight

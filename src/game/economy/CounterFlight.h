@@ -70,4 +70,10 @@ void land(engine::GameObject& copy, Pool& pool);
 // counters' sources are their own, outside the sound manager, so they follow the setting here.
 void play(engine::ProfileStore& profile, engine::AudioSource* source);
 
+// The sounds of one copy's arrival: the last of its flight closes the flight with `single` and
+// stops `pouring`; any other plays `single` when each arrival is heard alone, else starts
+// `pouring` unless it is already playing.
+void arrivalSounds(engine::ProfileStore& profile, bool last, bool eachAlone, engine::AudioSource* single,
+                   engine::AudioSource* pouring);
+
 }  // namespace tandleberry::counter_flight

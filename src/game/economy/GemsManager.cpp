@@ -53,16 +53,8 @@ void GemsManager::arrive(engine::GameObject& copy, Flight& flight) {
   counter_flight::land(copy, gemsQueue);
   SetGems(saturatingAdd(GetGems(), 1));
   ++flight.count;
-  if (flight.count == flight.amount) {
-    counter_flight::play(profile(), gpool.get());
-    if (gpoolFast) gpoolFast->stop();
-    return;
-  }
-  if (flight.amount < kPouringGems) {
-    counter_flight::play(profile(), gpool.get());
-    return;
-  }
-  if (gpoolFast && !gpoolFast->isPlaying()) counter_flight::play(profile(), gpoolFast.get());
+  counter_flight::arrivalSounds(profile(), flight.count == flight.amount, flight.amount < kPouringGems, gpool.get(),
+                                gpoolFast.get());
 }
 
 }  // namespace tandleberry
