@@ -24,6 +24,12 @@ Vec2 centreOnScreen(const GameObject& o, const Canvas& canvas) {
   const Vec3 p = o.position();
   return {p.x, p.y};
 }
+
+void play(ProfileStore& profile, AudioSource* source) {
+  if (!source) return;
+  source->setMute(profile.getString("Sound") == "Muted");
+  source->play();
+}
 }  // namespace
 
 Vec3 pointOf(const GameObject& owner, const GameObject& uiObject) {
@@ -40,12 +46,6 @@ int inFlight(int made, const Pool& pool) { return made - static_cast<int>(pool.s
 void land(GameObject& copy, Pool& pool) {
   copy.setActive(false);
   pool.push_back(&copy);
-}
-
-void play(ProfileStore& profile, AudioSource* source) {
-  if (!source) return;
-  source->setMute(profile.getString("Sound") == "Muted");
-  source->play();
 }
 
 void arrivalSounds(ProfileStore& profile, bool last, bool eachAlone, AudioSource* single, AudioSource* pouring) {

@@ -66,13 +66,11 @@ void launch(engine::Scene& scene, engine::Random& random, Pool& pool, engine::Ve
 // An arrived copy goes back: hidden, at the back of the pool.
 void land(engine::GameObject& copy, Pool& pool);
 
-// Plays an arrival sound, heard only while the game's sound is on ("Sound" is not "Muted"): the
-// counters' sources are their own, outside the sound manager, so they follow the setting here.
-void play(engine::ProfileStore& profile, engine::AudioSource* source);
-
 // The sounds of one copy's arrival: the last of its flight closes the flight with `single` and
 // stops `pouring`; any other plays `single` when each arrival is heard alone, else starts
-// `pouring` unless it is already playing.
+// `pouring` unless it is already playing. They are heard only while the game's sound is on
+// ("Sound" is not "Muted"): the counters' sources are their own, outside the sound manager, so
+// they follow the setting here.
 void arrivalSounds(engine::ProfileStore& profile, bool last, bool eachAlone, engine::AudioSource* single,
                    engine::AudioSource* pouring);
 
