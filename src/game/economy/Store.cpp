@@ -109,41 +109,39 @@ void forEachItem(F&& f) {
 
 void Store::onStart() {
   auto& store = profile();
-  // 1. A missing balance reads 0.
+  // A missing balance reads 0.
   cost = 0;
   count = 0;
   potCount = 0;
   money = store.getInt("Coins");
   gems = store.getInt("Gems");
-  // 2.
   esp = store.getString("_language") == "sp";
   if (mapButton) mapButton->text = esp ? "Seleccionado" : "Selected";
-  // 3.
   show(moneyText, money);
   show(gemsText, gems);
-  // 4. What can be selected says so. The always-selectable items (the defaults and the seventh
+  // What can be selected says so. The always-selectable items (the defaults and the seventh
   // backpack) are told here as well: their scene labels cannot hold the player's language, since
   // the language table is read after the scene is made.
   forEachItem([&](const Item& item) {
     const bool selectable = !item.ownedKey || store.getString(item.ownedKey) == kBought;
     if (const auto& label = this->*item.label; selectable && label) label->text = esp ? "Seleccionar" : "Select";
   });
-  // 5.
+  // The gem prices: the galactic character's shows while it is not bought, the third enemy
+  // look's goes once it is.
   if (gem5) gem5->setActive(store.getString("galacticBought") != kBought);
   if (gem4 && store.getString("Enemy3Bought") == kBought) gem4->setActive(false);
-  // 6. The selections, "default" when missing; a value that names no item selects no button.
+  // The selections, "default" when missing; a value that names no item selects no button.
   for (Group g : {Group::Characters, Group::Enemies, Group::Backpacks})
     if (!store.hasKey(selectionKey(g))) store.setString(selectionKey(g), "default");
   forEachItem([&](const Item& item) {
     if (store.getString(selectionKey(item.group)) == item.value)
       ButtonSelect((this->*item.label).get(), (this->*item.button).get());
   });
-  // 7.
+  // The spell counts, written as 0 when missing.
   if (!store.hasKey("PowerCount")) store.setInt("PowerCount", 0);
   show(pCount, store.getInt("PowerCount"));
   if (!store.hasKey("PotionCount")) store.setInt("PotionCount", 0);
   show(potionCount, store.getInt("PotionCount"));
-  // 8.
   store.setString("ActiveScene", "default");
 }
 

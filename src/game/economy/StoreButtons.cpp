@@ -82,11 +82,10 @@ const InfoText kInfoTexts[] = {
 }  // namespace
 
 void StoreButtons::onStart() {
-  // 1.
   lang = profile().getString("_language");
-  // 2. An interstitial for the seventh exit.
+  // An interstitial for the seventh exit.
   requestInterstitial();
-  // 3. - 7. The store opens on the characters, with the galactic character's info button only.
+  // The store opens on the characters, with the galactic character's info button only.
   GoSet(true, false, false, false, false, false);
   for (const auto* bubble : {&panelMP, &panel1, &panel2, &panel3, &panel4}) setActive(*bubble, false);
   infoBT(false, false, false, false);

@@ -38,17 +38,14 @@ void show(const engine::Ref<engine::Image>& image, bool shown) {
 
 void Challenges::onStart() {
   engine::ProfileStore& store = profile();
-  // 1.
   lang = store.getString("_language");
   coinsManager = scene().findObjectOfType<CoinsManager>();
   gemsManager = scene().findObjectOfType<GemsManager>();
   lookUp(AudioM, tags::kAudioManager);
-  // 2.
   requestBanner();
-  // 3.
   if (coins) coins->text = std::to_string(store.getInt("Coins"));
   if (Gems) Gems->text = std::to_string(store.getInt("Gems"));
-  // 4. Met or not, as play left it; a value play never writes leaves the row as the scene built it.
+  // Met or not, as play left it; a value play never writes leaves the row as the scene built it.
   for (int n = 1; n <= 8; ++n) {
     const std::string reto = "reto" + std::to_string(n);
     const size_t i = static_cast<size_t>(n - 1);
@@ -59,7 +56,7 @@ void Challenges::onStart() {
     show(this->*kMet[i], met);
     if (const auto& label = this->*kLabels[i]) label->text = claimLabel(lang);
   }
-  // 5. Claimed rewards, found again by their buttons' names.
+  // Claimed rewards, found again by their buttons' names.
   for (int n = 1; n <= 8; ++n) {
     if (store.getString("claimed" + std::to_string(n)) != "true") continue;
     engine::GameObject* o = scene().findByName("Claim" + std::to_string(n));

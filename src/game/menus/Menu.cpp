@@ -16,12 +16,11 @@ constexpr int kVisitsBeforeRateUs = 30;
 
 void Menu::onStart() {
   auto& store = profile();
-  // 1. The store's selections default to the plain character, enemies and backpack.
+  // The store's selections default to the plain character, enemies and backpack.
   for (const char* key : {"CharacterSelected", "EnemySelected", "BackpackSelected"})
     if (!store.hasKey(key)) store.setString(key, "default");
-  // 2.
   ru = scene().findObjectOfType<RateUs>();
-  // 3. Every visit counts toward the rate-us prompt, until the player rated or declined.
+  // Every visit counts toward the rate-us prompt, until the player rated or declined.
   if (store.getString("rated") != "true") {
     if (store.getInt("rateUs") >= kVisitsBeforeRateUs) {
       if (ru) ru->ShowRateUs();
@@ -30,19 +29,18 @@ void Menu::onStart() {
       addToStoredInt(store, "rateUs", 1);
     }
   }
-  // 4.
   if (!store.hasKey("Timer")) store.setString("Timer", "00:00");
-  // 5. The results panel leaves the game frozen.
+  // The results panel leaves the game frozen.
   engine().time().timeScale = 1;
-  // 6.
+  // The records and the balances.
   if (hScore) hScore->text = std::to_string(store.getInt("HighScore"));
   if (bTime) bTime->text = store.getString("Timer");
   if (coins) coins->text = std::to_string(store.getInt("Coins"));
   if (Gems) Gems->text = std::to_string(store.getInt("Gems"));
-  // 7. The game-over interstitial count starts again, and the next game opens with its countdown.
+  // The game-over interstitial count starts again, and the next game opens with its countdown.
   store.setInt("ShowGoAd", 0);
   store.setInt("ShowCountDown", 1);
-  // 8.
+  // Every opening counts once more, rated or not.
   addToStoredInt(store, "rateUs", 1);
 }
 
