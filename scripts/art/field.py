@@ -46,6 +46,12 @@ def py(y: float) -> float:
     return (Y_TOP - y) * UNIT
 
 
+# The bottom row, P9 and P10, lies on the earth, and the pit opens between them.
+_BY_NAME = {p[0]: p for p in PLATFORMS}
+PIT_L, PIT_R = px(_BY_NAME["P9"][2]), px(_BY_NAME["P10"][1])  # picture columns of the pit's edges
+GROUND_Y = py(_BY_NAME["P9"][3])  # picture row of the bottom row's walkable top
+
+
 def platform_rects() -> list[tuple[str, float, float, float, float]]:
     """(name, left, top, width, height) of every slab in picture pixels."""
     rects = []
@@ -302,7 +308,7 @@ def canopy(rng: random.Random) -> list[str]:
 
 def lowest_free_y(x: float) -> float:
     """The highest platform top below the canopy at picture column x (or the ground)."""
-    best = py(-2.415)
+    best = GROUND_Y
     for name, x0, x1, top in PLATFORMS:
         if px(x0) - 30 <= x <= px(x1) + 30:
             best = min(best, py(top))
@@ -429,15 +435,14 @@ def stone(x: float, y: float, rng: random.Random, fill: str, opacity: str) -> st
 def ground(defs: list[str], rng: random.Random) -> list[str]:
     """Earth under the bottom row and the dark pit between P9 and P10."""
     out = []
-    top = py(-2.415) + THICKNESS * UNIT          # underside of the bottom slabs
-    pit_l, pit_r = px(-0.78), px(0.74)
+    top = GROUND_Y + THICKNESS * UNIT  # underside of the bottom slabs
     left, right = px(-WALL_X), px(WALL_X)
     defs.append(lin_grad("earth", 0, top, 0, H, [(0, WD1, 1), (1, OUTLINE, 1)]))
-    defs.append(lin_grad("pit", 0, py(-2.415), 0, H, [(0, M1, 1), (0.55, OUTLINE, 1), (1, OUTLINE, 1)]))
+    defs.append(lin_grad("pit", 0, GROUND_Y, 0, H, [(0, M1, 1), (0.55, OUTLINE, 1), (1, OUTLINE, 1)]))
     # pit first (it sits behind the earth's cut edges)
-    out.append(el("rect", x=pit_l - 10, y=py(-2.415) - 4, width=pit_r - pit_l + 20, height=H, fill="url(#pit)"))
+    out.append(el("rect", x=PIT_L - 10, y=GROUND_Y - 4, width=PIT_R - PIT_L + 20, height=H, fill="url(#pit)"))
     # earth blocks with a wavy cut edge into the pit
-    for x0, x1, pit_side in ((left - 20, pit_l, 1), (pit_r, right + 20, -1)):
+    for x0, x1, pit_side in ((left - 20, PIT_L, 1), (PIT_R, right + 20, -1)):
         edge_x = x1 if pit_side > 0 else x0
         pts = []
         for i, y in enumerate(range(int(top), H + 40, 40)):
@@ -534,8 +539,8 @@ def next_top_below(x: float, y: float) -> float:
         t = py(top)
         if t > y + 1 and px(x0) - 20 <= x <= px(x1) + 20:
             best = min(best, t)
-    if x < px(-0.78) or x > px(0.74):
-        best = min(best, py(-2.415))
+    if x < PIT_L or x > PIT_R:
+        best = min(best, GROUND_Y)
     return best
 
 
@@ -737,24 +742,23 @@ def rink_below() -> str:
     two trunks, under the same darkening as the field's bottom strip."""
     rng = random.Random(616)
     h = BAND_H
-    pit_l, pit_r = px(-0.78), px(0.74)
     # the field's earth has darkened to the outline colour at its bottom edge
     body: list[str] = [el("rect", x=0, y=0, width=W, height=h, fill=OUTLINE)]
     defs: list[str] = []
     roots = []
     for _ in range(18):
         rx, ry = rng.uniform(40, W - 40), rng.uniform(-20, h * 0.6)
-        if pit_l - 30 < rx < pit_r + 30:
+        if PIT_L - 30 < rx < PIT_R + 30:
             continue
         roots.append(root_d(rx, ry, rng, 45))
     body.append(path(" ".join(roots), fill="none", stroke=WD1, stroke_width="6", stroke_linecap="round",
                      opacity="0.5"))
     for _ in range(14):
         sx = rng.uniform(30, W - 30)
-        if pit_l - 20 < sx < pit_r + 20:
+        if PIT_L - 20 < sx < PIT_R + 20:
             continue
         body.append(stone(sx, rng.uniform(20, h - 20), rng, WD1, "0.45"))
-    body.append(el("rect", x=pit_l - 10, y=-4, width=pit_r - pit_l + 20, height=h + 8, fill=OUTLINE))
+    body.append(el("rect", x=PIT_L - 10, y=-4, width=PIT_R - PIT_L + 20, height=h + 8, fill=OUTLINE))
     body += band_trunks(defs, rng, h, "bbark")
     # the field's bottom strip ends half darkened; the band goes on darkening from there
     defs.append(lin_grad("sink", 0, 0, 0, h, [(0, OUTLINE, 0.5), (0.6, OUTLINE, 0.75), (1, OUTLINE, 0.9)]))
