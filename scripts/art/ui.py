@@ -249,12 +249,17 @@ def note(x, y, ow) -> list[str]:
             path(d_stem, fill="none", stroke=WD1, stroke_width="5", stroke_linecap="round", stroke_linejoin="round")]
 
 
+def round_plate(ow) -> list[str]:
+    """The round light plate of the music and pause buttons, on a 110 x 110 picture."""
+    return [circle(55, 55, 51, fill=WD4, stroke=OUTLINE, stroke_width=n(ow)),
+            circle(55, 53, 45, fill=LIGHT),
+            path("M24,34 A34,34 0 0 1 48,16", fill="none", stroke=WHITE, stroke_width=n(ow), stroke_linecap="round")]
+
+
 def ui_music(on: bool) -> str:
     s = 110
     ow = s * 0.04
-    body = [circle(55, 55, 51, fill=WD4, stroke=OUTLINE, stroke_width=n(ow)),
-            circle(55, 53, 45, fill=LIGHT),
-            path("M24,34 A34,34 0 0 1 48,16", fill="none", stroke=WHITE, stroke_width=n(ow), stroke_linecap="round")]
+    body = round_plate(ow)
     body.append(group(speaker(ow), transform="translate(6 2)"))
     waves = "M72,44 Q80,57 72,70 M81,36 Q95,57 81,78"
     body.append(path(waves, fill="none", stroke=OUTLINE, stroke_width=n(5 + 2 * ow * 0.6), stroke_linecap="round"))
@@ -269,12 +274,10 @@ def ui_music(on: bool) -> str:
 
 
 def ui_pause() -> str:
-    """The pause button: the music button's round light plate with two dark bars."""
+    """The pause button: the music button's round plate with two dark bars."""
     s = 110
     ow = s * 0.04
-    body = [circle(55, 55, 51, fill=WD4, stroke=OUTLINE, stroke_width=n(ow)),
-            circle(55, 53, 45, fill=LIGHT),
-            path("M24,34 A34,34 0 0 1 48,16", fill="none", stroke=WHITE, stroke_width=n(ow), stroke_linecap="round")]
+    body = round_plate(ow)
     for x in (41, 69):
         body.append(rect(x - 8, 32, 16, 44, r=5, fill=WD1, stroke=OUTLINE, stroke_width=n(ow)))
         body.append(path(f"M{x - 3},38 L{x - 3},50", fill="none", stroke=WD2, stroke_width="3.5", stroke_linecap="round"))
