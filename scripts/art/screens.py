@@ -154,10 +154,10 @@ def medal(cx, cy, r, ow, done=True) -> list[str]:
     """A round medal on a V ribbon; golden when met, a pale hollow one when not."""
     if done:
         rib_l, rib_r, rib_hi = RED, dark(RED, 0.25), PINK
-        face, shade, hi, inner, star_c = GOLD, ORANGE, GOLD2, GOLD2, GOLD
+        face, shade, hi = GOLD, ORANGE, GOLD2
     else:
         rib_l, rib_r, rib_hi = mix(WD4, LIGHT, 0.35), mix(WD3, LIGHT, 0.3), LIGHT
-        face, shade, hi, inner, star_c = mix(WD4, LIGHT, 0.55), mix(WD3, LIGHT, 0.2), WHITE, None, None
+        face, shade, hi = mix(WD4, LIGHT, 0.55), mix(WD3, LIGHT, 0.2), WHITE
     top = cy - r * 2.05
     w = r * 0.62
     out = []
@@ -170,9 +170,9 @@ def medal(cx, cy, r, ow, done=True) -> list[str]:
                     stroke=rib_hi, stroke_width=n(ow * 0.9), stroke_linecap="round", opacity="0.8"))
     out += disc(cx, cy, r, ow, face, shade, hi)
     if done:
-        out.append(circle(cx - r * 0.05, cy - r * 0.05, r * 0.66, fill=inner, stroke=ORANGE, stroke_width=n(ow * 0.5),
+        out.append(circle(cx - r * 0.05, cy - r * 0.05, r * 0.66, fill=GOLD2, stroke=ORANGE, stroke_width=n(ow * 0.5),
                           stroke_opacity="0.7"))
-        out.append(path(poly_d(star_pts(cx - r * 0.05, cy - r * 0.02, r * 0.48, r * 0.21)), fill=star_c, stroke=ORANGE,
+        out.append(path(poly_d(star_pts(cx - r * 0.05, cy - r * 0.02, r * 0.48, r * 0.21)), fill=GOLD, stroke=ORANGE,
                         stroke_width=n(ow * 0.55), stroke_linejoin="round"))
     else:
         # hollow: a pale ring around an empty centre with the star only dotted in
@@ -246,7 +246,7 @@ def ui_icon_trophy() -> str:
         d = (f"M{n(48 + side * 20)},{n(24)} C{n(48 + side * 38)},{n(20)} {n(48 + side * 38)},{n(48)} "
              f"{n(48 + side * 16)},{n(50)}")
         body += thick(d, 5.5, GOLD, ow)
-        # base: a wooden step with a golden plate, the stem above it
+    # base: a wooden step with a golden plate, the stem above it
     body += face_rrect(24, 74, 48, 16, 5, ow, WD2, WD1, WD3, depth=4)
     body.append(rect(36, 78, 24, 6, 2, fill=GOLD2, stroke=OUTLINE, stroke_width=n(ow * 0.5)))
     body.append(path("M42,56 L54,56 L56,68 C62,69 64,72 64,75 L32,75 C32,72 34,69 40,68 Z", fill=GOLD,
@@ -331,9 +331,7 @@ def ui_icon_store() -> str:
     body.append(path(poly_d(star_pts(48, 53, 11, 5.5)), fill=GOLD, stroke=OUTLINE, stroke_width=n(ow * 0.8),
                      stroke_linejoin="round"))
     body.append(circle(45, 50, 2, fill=WHITE, opacity="0.9"))
-    for gx, gy in ((64, 50), (72, 50), (68, 57), (60, 57), (76, 57)):
-        if gx in (60, 76):
-            continue
+    for gx, gy in ((64, 50), (72, 50), (68, 57)):
         body.append(circle(gx, gy, 5.2, fill=PURPLE, stroke=OUTLINE, stroke_width=n(ow * 0.6)))
         body.append(circle(gx - 1.6, gy - 1.6, 1.6, fill=LILAC))
     # striped awning with a scalloped edge
@@ -347,11 +345,7 @@ def ui_icon_store() -> str:
     for k in range(stripes):
         x0, x1 = 6 + 84 * k / stripes, 6 + 84 * (k + 1) / stripes
         scallop += f" Q{n((x0 + x1) / 2)},{n(46)} {n(x1)},32"
-    fills = []
-    for k in range(stripes):
-        x0, x1 = 6 + 84 * k / stripes, 6 + 84 * (k + 1) / stripes
-        fills.append(path(f"M{n(x0)},32 Q{n((x0 + x1) / 2)},{n(46)} {n(x1)},32 Z", fill=RED if k % 2 == 0 else LIGHT))
-    body += fills
+        body.append(path(f"M{n(x0)},32 Q{n((x0 + x1) / 2)},{n(46)} {n(x1)},32 Z", fill=RED if k % 2 == 0 else LIGHT))
     body.append(path(scallop + " L" + " L".join(f"{n(x)},{n(y)}" for x, y in (top[1], top[0])) + " Z", fill="none",
                      stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"))
     body.append(path("M6,32 L90,32", fill="none", stroke=OUTLINE, stroke_width=n(ow * 0.5)))
