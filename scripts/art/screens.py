@@ -595,6 +595,15 @@ def end_leaves(x, y, side, ow, flower_col, big=1.0) -> list[str]:
     return out + flower(x, y, 10 * big, flower_col, ow)
 
 
+def leafy_strip(x, y, w, h, r, ow, frame, rng, leaf_y, big=1.0) -> list[str]:
+    """A long board with leaves and a flower at both ends, a pink one at the left, a golden one at
+    the right; leaf_y is the row the leaves sprout from."""
+    out = board(x, y, w, h, r, ow, frame, rng)
+    for lx, side, col in ((x + 6, -1, PINK), (x + w - 6, 1, GOLD)):
+        out += end_leaves(lx, leaf_y, side, ow, col, big)
+    return out
+
+
 def ui_title_banner() -> str:
     """A sign hung on two vines; its plain light middle (x 78..1022, y 110..252) takes the title."""
     w, h = 1100, 300
@@ -732,10 +741,7 @@ def ui_row() -> str:
     w, h = 1500, 140
     ow = 6.0
     rng = random.Random(81)
-    body = board(40, 16, 1420, 110, 34, ow, 20, rng)
-    for x, side, col in ((46, -1, PINK), (1454, 1, GOLD)):
-        body += end_leaves(x, 71, side, ow, col, 0.9)
-    return svg_doc(w, h, body)
+    return svg_doc(w, h, leafy_strip(40, 16, 1420, 110, 34, ow, 20, rng, 71, 0.9))
 
 
 def ui_howto_card(w: int) -> str:
@@ -825,10 +831,7 @@ def ad_banner() -> str:
     w, h = 1280, 120
     ow = 5.0
     rng = random.Random(95)
-    body = board(50, 14, 1180, 94, 28, ow, 16, rng)
-    for x, side, col in ((56, -1, PINK), (1224, 1, GOLD)):
-        body += end_leaves(x, 60, side, ow, col)
-    return svg_doc(w, h, body)
+    return svg_doc(w, h, leafy_strip(50, 14, 1180, 94, 28, ow, 16, rng, 60))
 
 
 # ---------------------------------------------------------------- store tab icons (96 x 96)
