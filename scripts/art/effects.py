@@ -383,7 +383,6 @@ def goo(shape_d: str, ow: float) -> str:
 
 
 def goo_drop(cx, cy, r, ang, ow, stretch=1.9) -> list[str]:
-    a = math.radians(ang)
     return [path(drop_d(cx, cy, r, ang, stretch), fill=G2, stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"),
             circle(cx - r * 0.12, cy - r * 0.12, r * 0.72, fill=G3),
             circle(cx - r * 0.35, cy - r * 0.35, r * 0.24, fill=G5)]

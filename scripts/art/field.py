@@ -548,7 +548,6 @@ def moss_top(x0: float, x1: float, top: float, rng: random.Random, inset: float 
     """A mossy grass layer whose upper edge lies on the slab's inner top; drips hang over the front."""
     a, b = x0 + inset, x1 - inset
     y = top + inset
-    pts = [(a, y)]
     drips = []
     x = a
     while x < b - 8:
@@ -558,7 +557,6 @@ def moss_top(x0: float, x1: float, top: float, rng: random.Random, inset: float 
         drips.append(((x + nx) / 2, y + depth))
         x = nx
     d = f"M{n(a)},{n(y)} L{n(b)},{n(y)} L{n(b)},{n(y + 6)}"
-    cur = b
     for mx, my in reversed(drips):
         d += f" Q{n(mx + 6)},{n(my + 3)} {n(mx - 4)},{n(y + 6)}"
     d += f" L{n(a)},{n(y + 6)} Z"
