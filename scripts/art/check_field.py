@@ -29,6 +29,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 RINK = ROOT / "assets" / "sprites" / "rink.svg"
 
 # The level layout: name, x from, x to, y of the walkable top (world units), as the game has it.
+sys.dont_write_bytecode = True  # no __pycache__ next to the scripts
 sys.path.insert(0, str(ROOT / "scripts" / "art"))
 import layout  # noqa: E402
 
