@@ -32,7 +32,7 @@ UNIT = 112.5            # pixels per world unit
 X_SHIFT = 7.1111        # world x of the picture's left edge, negated
 Y_TOP = 3.8             # world y of the picture's top edge
 THICKNESS = layout.THICKNESS  # slab thickness in world units
-WALL_X = 6.0            # the side walls stand at x = -6 and x = +6
+WALL_X = layout.DRAWN_WALL  # the side walls are drawn at x = -6 and x = +6, where the table ends the slabs
 
 # name, x from, x to, y of the walkable top: the game's own table (src/game/scenes/play_layout.h)
 PLATFORMS = layout.PLATFORMS
