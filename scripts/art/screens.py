@@ -44,18 +44,15 @@ def thick(d: str, width, color, ow, **kw) -> list[str]:
                  stroke_linejoin="round", **kw)]
 
 
-def rrect_d(x, y, w, h, tl, tr=None, br=None, bl=None) -> str:
+def rrect_d(x, y, w, h, tl, tr, br, bl) -> str:
     """A rectangle with its own radius in each corner (top left, top right, bottom right, bottom left)."""
-    tr = tl if tr is None else tr
-    br = tl if br is None else br
-    bl = br if bl is None else bl
     return (f"M{n(x + tl)},{n(y)} L{n(x + w - tr)},{n(y)} Q{n(x + w)},{n(y)} {n(x + w)},{n(y + tr)} "
             f"L{n(x + w)},{n(y + h - br)} Q{n(x + w)},{n(y + h)} {n(x + w - br)},{n(y + h)} "
             f"L{n(x + bl)},{n(y + h)} Q{n(x)},{n(y + h)} {n(x)},{n(y + h - bl)} "
             f"L{n(x)},{n(y + tl)} Q{n(x)},{n(y)} {n(x + tl)},{n(y)} Z")
 
 
-def disc(cx, cy, r, ow, face, shade, hi, hi_alpha=0.9) -> list[str]:
+def disc(cx, cy, r, ow, face, shade, hi) -> list[str]:
     """A round shape: shadow tone on the lower right, the face, a highlight arc on the upper left."""
     t = r * 0.09
     a0, a1 = math.radians(200), math.radians(250)
@@ -64,30 +61,29 @@ def disc(cx, cy, r, ow, face, shade, hi, hi_alpha=0.9) -> list[str]:
             circle(cx - t, cy - t, r - t * 1.45, fill=face),
             path(f"M{n(cx - t + rh * math.cos(a0))},{n(cy - t + rh * math.sin(a0))} A{n(rh)},{n(rh)} 0 0 1 "
                  f"{n(cx - t + rh * math.cos(a1))},{n(cy - t + rh * math.sin(a1))}", fill="none", stroke=hi,
-                 stroke_width=n(max(ow * 0.9, r * 0.1)), stroke_linecap="round", opacity=f"{hi_alpha}"),
+                 stroke_width=n(max(ow * 0.9, r * 0.1)), stroke_linecap="round", opacity="0.9"),
             circle(cx, cy, r, fill="none", stroke=OUTLINE, stroke_width=n(ow))]
 
 
-def rounded_poly(points, r, ow, face, shade, hi=None, hi_pts=None, shift=None) -> list[str]:
+def rounded_poly(points, r, ow, face, shade, hi=None, hi_pts=None, *, shift) -> list[str]:
     """A polygon with corners rounded by r (drawn as a stroke of that width), a shadow tone on the
-    lower right, its face moved to the upper left and a highlight along hi_pts."""
+    lower right, its face moved by shift to the upper left and a highlight along hi_pts."""
     d = poly_d(points)
-    s = shift if shift is not None else r * 0.5
     out = [path(d, fill=OUTLINE, stroke=OUTLINE, stroke_width=n(2 * r + 2 * ow), stroke_linejoin="round"),
            path(d, fill=shade, stroke=shade, stroke_width=n(2 * r), stroke_linejoin="round"),
-           path(d, fill=face, stroke=face, stroke_width=n(max(0.1, 2 * r - s * 2)), stroke_linejoin="round",
-                transform=f"translate({n(-s)} {n(-s)})")]
+           path(d, fill=face, stroke=face, stroke_width=n(max(0.1, 2 * r - shift * 2)), stroke_linejoin="round",
+                transform=f"translate({n(-shift)} {n(-shift)})")]
     if hi and hi_pts:
         out.append(path(poly_d(hi_pts, closed=False), fill="none", stroke=hi, stroke_width=n(max(ow * 0.9, r * 0.6)),
                         stroke_linecap="round", stroke_linejoin="round", opacity="0.9"))
     return out
 
 
-def face_rrect(x, y, w, h, r, ow, face, shade, hi=None, depth=None) -> list[str]:
-    """A rounded rectangle: shadow tone along the bottom and right, the face above it, a highlight."""
-    dp = depth if depth is not None else max(ow, h * 0.08)
+def face_rrect(x, y, w, h, r, ow, face, shade, hi, depth) -> list[str]:
+    """A rounded rectangle: shadow tone along the bottom and right (depth deep), the face above it, a
+    highlight in hi (none when hi is None)."""
     out = [rect(x, y, w, h, r, fill=shade),
-           rect(x, y, w - dp * 0.5, h - dp, max(0.0, r - dp * 0.3), fill=face),
+           rect(x, y, w - depth * 0.5, h - depth, max(0.0, r - depth * 0.3), fill=face),
            rect(x, y, w, h, r, fill="none", stroke=OUTLINE, stroke_width=n(ow))]
     if hi:
         out.insert(2, path(f"M{n(x + r * 0.8)},{n(y + ow * 1.5)} L{n(x + w * 0.5)},{n(y + ow * 1.5)}", fill="none",
@@ -471,15 +467,13 @@ def ui_icon_lock() -> str:
 
 # ---------------------------------------------------------------- buttons and plates
 
-def cap(x, y, w, h, radii, ow, face, rim, edge, depth, hi=WHITE, shadow=0.25) -> list[str]:
+def cap(x, y, w, h, radii, ow, face, rim, edge, depth, hi=WHITE) -> list[str]:
     """A raised plate: a drop shadow, the edge colour showing depth below, the rim, the face inset,
     highlights on the upper left and the outline. radii: one radius or (tl, tr, br, bl)."""
     rr = radii if isinstance(radii, tuple) else (radii,) * 4
     tl, tr, br, bl = rr
     k = ow * 0.8
-    out = []
-    if shadow:
-        out.append(path(rrect_d(x + ow * 0.4, y + ow * 1.2, w, h, *rr), fill=OUTLINE, opacity=f"{shadow}"))
+    out = [path(rrect_d(x + ow * 0.4, y + ow * 1.2, w, h, *rr), fill=OUTLINE, opacity="0.25")]
     out.append(path(rrect_d(x, y, w, h, *rr), fill=edge))
     out.append(path(rrect_d(x, y, w, h - depth, tl, tr, max(1.0, br * 0.8), max(1.0, bl * 0.8)), fill=rim))
     out.append(path(rrect_d(x + k, y + k * 0.9, w - 2 * k, h - depth - k * 1.9, max(1.0, tl - k), max(1.0, tr - k),
