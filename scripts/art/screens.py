@@ -571,14 +571,13 @@ def ui_plate() -> str:
 REDWOOD = (mix(RED, OUTLINE, 0.55), mix(RED, WD1, 0.4), mix(RED, WD3, 0.42), mix(PINK, LIGHT, 0.4))
 
 
-def leaf_tuft(x, y, ow, side, flower_col=None, big=1.0) -> list[str]:
-    """Three leaves sprouting from a corner; side -1 spreads them to the left, +1 to the right."""
+def leaf_tuft(x, y, ow, side, flower_col, big) -> list[str]:
+    """Three leaves and a flower sprouting from a corner; side -1 spreads them to the left, +1 to the
+    right."""
     out = leaf(x, y, -90 - side * 55, 60 * big, 21 * big, ow, G3, G2)
     out += leaf(x, y, -90 - side * 15, 48 * big, 17 * big, ow, G4, G2)
     out += leaf(x, y, 90 - side * 90, 44 * big, 16 * big, ow, G2, G1)
-    if flower_col:
-        out += flower(x, y, 10 * big, flower_col, ow)
-    return out
+    return out + flower(x, y, 10 * big, flower_col, ow)
 
 
 def end_leaves(x, y, side, ow, flower_col, big=1.0) -> list[str]:

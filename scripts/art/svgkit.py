@@ -208,7 +208,7 @@ def bolt_d(cx, cy, s, flip=1) -> str:
     return poly_d([(cx + flip * x * s, cy + y * s) for x, y in pts])
 
 
-def vine_along(points, ow, rng, leaf_len=44, every=1) -> list[str]:
+def vine_along(points, ow, rng, leaf_len=44) -> list[str]:
     """A vine through the points with leaves sprouting along it (alternating sides)."""
     d = smooth_d(points, closed=False)
     out = [path(d, fill="none", stroke=OUTLINE, stroke_width=n(ow * 2.3), stroke_linecap="round"),
@@ -217,8 +217,6 @@ def vine_along(points, ow, rng, leaf_len=44, every=1) -> list[str]:
                 transform=f"translate({n(-ow * 0.2)} {n(-ow * 0.3)})")]
     leaves = []
     for i in range(1, len(points) - 1):
-        if i % every:
-            continue
         (ax, ay), (bx, by) = points[i - 1], points[i + 1]
         tang = math.degrees(math.atan2(by - ay, bx - ax))
         side = 1 if i % 2 else -1
@@ -239,7 +237,7 @@ def flower(x, y, r, col, ow) -> list[str]:
     return out
 
 
-def board(x, y, w, h, r, ow, frame, rng, interior=LIGHT, woods=(WD1, WD2, WD3, WD4)) -> list[str]:
+def board(x, y, w, h, r, ow, frame, rng, woods=(WD1, WD2, WD3, WD4)) -> list[str]:
     """A wooden frame of four planks around a plain light interior for text.
 
     woods are the four wood tones from dark to light (nails and the inner edge, the planks, their
@@ -282,7 +280,7 @@ def board(x, y, w, h, r, ow, frame, rng, interior=LIGHT, woods=(WD1, WD2, WD3, W
     out.append(rect(ix, iy, iw, ih, r * 0.5, fill=w1, stroke=OUTLINE, stroke_width=n(ow * 0.7)))
     out.append(rect(ix + ow * 0.35, iy + ow * 0.35, iw - ow * 0.7, ih - ow * 0.7, r * 0.45, fill=w4))
     out.append(rect(ix + ow * 0.35, iy + ow * 0.35 + min(ih * 0.06, 14.0), iw - ow * 0.7,
-                    ih - ow * 0.7 - min(ih * 0.06, 14.0), r * 0.45, fill=interior))
+                    ih - ow * 0.7 - min(ih * 0.06, 14.0), r * 0.45, fill=LIGHT))
     return out
 
 
