@@ -442,12 +442,6 @@ def hero_head(look_name, look, defs, uid) -> str:
         g = []
         brim = ellipse(36.0, 21.5, 25.0, 6.0)
         g.append(shaded(brim, WD4, shadow=WD3, inset=1.3, shine=False))
-        for i in range(9):
-            a = math.radians(200 + i * 16)
-            p0 = (36.0 + 21.0 * math.cos(a), 21.5 + 5.0 * math.sin(a))
-            p1 = (36.0 + 24.0 * math.cos(a), 21.5 + 5.6 * math.sin(a))
-            if p0[1] < 21.5 + 4.0:
-                pass
         for k in range(5):
             x0 = 15.0 + k * 10.0
             g.append(line([(x0, 24.0), (x0 + 4.0, 25.6)], WD3, 1.3))
@@ -781,7 +775,7 @@ def brow(x0, y0, x1, y1, width=2.6, color=OUTLINE) -> str:
 
 
 def orc_rig(pose, defs, uid):
-    body_far, body_mid, body_near = [], [], []
+    body_mid = []
     torso = blob([(27.0, 60.0), (26.5, 48.0), (33.0, 40.5), (45.0, 37.5), (56.0, 41.5), (61.0, 52.0),
                   (59.0, 64.0), (50.0, 69.5), (35.0, 69.5)], 0.9)
     body_mid.append(shaded(torso, ORC, inset=2.6))
@@ -796,7 +790,6 @@ def orc_rig(pose, defs, uid):
     body_mid.append(line([(49.0, 45.0), (54.0, 50.0)], dark(ORC, 0.35), 1.4) +
                     line([(52.5, 44.5), (50.5, 48.5)], dark(ORC, 0.35), 1.2))
     head = []
-    hx, hy = 28.0, 40.0
     head.append(shaded(blob([(36.0, 30.0), (43.0, 28.5), (40.5, 35.0), (37.0, 37.0)], 0.8), ORC, inset=0.8,
                        shine=False))  # ear pointing back
     skull = blob([(17.0, 38.0), (19.0, 31.0), (26.0, 27.5), (34.0, 28.5), (38.5, 35.0), (38.5, 44.0),
@@ -968,7 +961,7 @@ def shaman_rig(pose, defs, uid):
         a = math.radians(200 - k * 28)
         x, y = 41.5 + 8.5 * math.cos(a) * -1, 52.0 + 4.0 * math.sin(a) * -1 + 3.0
         t.append(flat(ellipse(x, y, 1.6), [RED, GOLD, CYAN][k % 3], sw=1.1))
-    cx, cy = 37.0, 40.0
+    cy = 40.0
     head = []
     # feather headdress fanned out on top
     cols = [RED, GOLD, CYAN, G3, MAGENTA]

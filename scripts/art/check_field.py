@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Checks that the play field picture puts every platform and wall where the game expects it.
 
-1. field.py's platform table equals the table below (typed in again from the level layout).
-2. rink.svg holds, for every platform, a group `platform-<name>` whose first rectangle covers the slab
+The platforms are the game's own table, read from its layout header by layout.py.
+
+1. rink.svg holds, for every platform, a group `platform-<name>` whose first rectangle covers the slab
    exactly: left/right at the x range, top on the walkable y, 0.25 world units thick.
-3. The rasterised picture (made with the svg_sheet tool, i.e. the game's own SVG loader) shows the
+2. The rasterised picture (made with the svg_sheet tool, i.e. the game's own SVG loader) shows the
    slab's dark rim on the first pixel row below the walkable top and no rim two rows above it, and
    the wall rims just outside x = -6 and x = +6.
-4. Self-test: the same checks run against a copy of the picture with one platform moved by two
+3. Self-test: the same checks run against a copy of the picture with one platform moved by two
    pixels must fail, so the checks can catch a misplaced platform.
 
 Run:  python3 scripts/art/check_field.py        (exit status 0 when every check passes)
@@ -29,6 +30,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 RINK = ROOT / "assets" / "sprites" / "rink.svg"
 
 # The level layout: name, x from, x to, y of the walkable top (world units), as the game has it.
+sys.dont_write_bytecode = True  # no __pycache__ next to the scripts
 sys.path.insert(0, str(ROOT / "scripts" / "art"))
 import layout  # noqa: E402
 

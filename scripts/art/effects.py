@@ -21,8 +21,8 @@ if _HERE not in sys.path:
 from svgkit import (  # noqa: E402
     OUTLINE, G1, G2, G3, G4, G5, WD1, WD2, WD3, WD4, M4, RED, PINK, GOLD, GOLD2, PURPLE, LILAC, CYAN,
     MAGENTA, LEMON, POISON, LIGHT, ICE, WHITE,
-    n, el, path, circle, ellipse, group, poly_d, smooth_d, leaf_d, lin_grad, rad_grad, svg_doc, write,
-    star_shape, plus_d, plus_shape)
+    n, el, path, circle, ellipse, group, poly_d, smooth_d, star_d, leaf_d, lin_grad, rad_grad, svg_doc, write,
+    plus_d, plus_shape)
 
 U = 400  # viewBox units per world unit
 
@@ -81,6 +81,13 @@ def puffs(circles, base, shade, hi, ow, hi_alpha=0.9) -> list[str]:
     out += [ellipse(cx - r * 0.38, cy - r * 0.42, r * 0.26, r * 0.17, fill=hi, opacity=f"{hi_alpha}",
                     transform=f"rotate(-30 {n(cx - r * 0.38)} {n(cy - r * 0.42)})") for cx, cy, r in circles if r > 9]
     return out
+
+
+def star_shape(cx, cy, r, ow, fill=LEMON, shade=GOLD, rot=-90.0) -> list[str]:
+    return [path(star_d(cx, cy, r, r * 0.5, 5, rot), fill=shade, stroke=OUTLINE, stroke_width=n(ow),
+                 stroke_linejoin="round"),
+            path(star_d(cx - r * 0.08, cy - r * 0.08, r * 0.78, r * 0.38, 5, rot), fill=fill),
+            circle(cx - r * 0.22, cy - r * 0.2, r * 0.13, fill=WHITE, opacity="0.9")]
 
 
 def sparkle_shape(cx, cy, r, ow, fill=WHITE, edge=ICE, rot=0.0) -> list[str]:
@@ -376,7 +383,6 @@ def goo(shape_d: str, ow: float) -> str:
 
 
 def goo_drop(cx, cy, r, ang, ow, stretch=1.9) -> list[str]:
-    a = math.radians(ang)
     return [path(drop_d(cx, cy, r, ang, stretch), fill=G2, stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"),
             circle(cx - r * 0.12, cy - r * 0.12, r * 0.72, fill=G3),
             circle(cx - r * 0.35, cy - r * 0.35, r * 0.24, fill=G5)]

@@ -32,7 +32,7 @@ UNIT = 112.5            # pixels per world unit
 X_SHIFT = 7.1111        # world x of the picture's left edge, negated
 Y_TOP = 3.8             # world y of the picture's top edge
 THICKNESS = layout.THICKNESS  # slab thickness in world units
-WALL_X = 6.0            # the side walls stand at x = -6 and x = +6
+WALL_X = layout.DRAWN_WALL  # the side walls are drawn at x = -6 and x = +6, where the table ends the slabs
 
 # name, x from, x to, y of the walkable top: the game's own table (src/game/scenes/play_layout.h)
 PLATFORMS = layout.PLATFORMS
@@ -44,6 +44,12 @@ def px(x: float) -> float:
 
 def py(y: float) -> float:
     return (Y_TOP - y) * UNIT
+
+
+# The bottom row, P9 and P10, lies on the earth, and the pit opens between them.
+_BY_NAME = {p[0]: p for p in PLATFORMS}
+PIT_L, PIT_R = px(_BY_NAME["P9"][2]), px(_BY_NAME["P10"][1])  # picture columns of the pit's edges
+GROUND_Y = py(_BY_NAME["P9"][3])  # picture row of the bottom row's walkable top
 
 
 def platform_rects() -> list[tuple[str, float, float, float, float]]:
@@ -302,37 +308,59 @@ def canopy(rng: random.Random) -> list[str]:
 
 def lowest_free_y(x: float) -> float:
     """The highest platform top below the canopy at picture column x (or the ground)."""
-    best = py(-2.415)
+    best = GROUND_Y
     for name, x0, x1, top in PLATFORMS:
         if px(x0) - 30 <= x <= px(x1) + 30:
             best = min(best, py(top))
     return best
 
 
-def wall(defs: list[str], side: int, rng: random.Random) -> list[str]:
-    """A huge trunk from the wall line (x = +-6) out to the picture edge."""
+def trunk_span(side: int) -> tuple[float, float, float]:
+    """The picture column of a side wall's inner face, and the left and right ends of its trunk
+    (from the wall line out to the picture edge)."""
     inner = px(side * WALL_X)
     edge = 0.0 if side < 0 else float(W)
-    lo, hi = min(inner, edge), max(inner, edge)
+    return inner, min(inner, edge), max(inner, edge)
+
+
+def trunk_bark(defs: list[str], side: int, rng: random.Random, height: int, gid: str) -> list[str]:
+    """A side wall's trunk from y = -10 to height + 10: its bark gradient (id gid + L or R), five
+    grooves and the light streak on its lit side."""
+    _, lo, hi = trunk_span(side)
     width = hi - lo
     out = []
-    gid = f"bark{'L' if side < 0 else 'R'}"
-    defs.append(lin_grad(gid, lo, 0, hi, 0, [(0, WD2 if side < 0 else WD1, 1), (0.5, WD1, 1),
-                                             (1, WD1 if side < 0 else WD2, 1)]))
-    out.append(el("rect", x=lo, y=-10, width=width, height=H + 20, fill=f"url(#{gid})"))
+    g = f"{gid}{'L' if side < 0 else 'R'}"
+    defs.append(lin_grad(g, lo, 0, hi, 0, [(0, WD2 if side < 0 else WD1, 1), (0.5, WD1, 1),
+                                           (1, WD1 if side < 0 else WD2, 1)]))
+    out.append(el("rect", x=lo, y=-10, width=width, height=height + 20, fill=f"url(#{g})"))
     # bark grooves
     grooves = []
     for i in range(5):
         gx = lo + width * (0.12 + 0.19 * i) + rng.uniform(-6, 6)
-        pts = [(gx + rng.uniform(-7, 7), y) for y in range(-10, H + 40, 60)]
+        pts = [(gx + rng.uniform(-7, 7), y) for y in range(-10, height + 40, 60)]
         grooves.append(smooth_d(pts, closed=False))
     out.append(path(" ".join(grooves), fill="none", stroke=OUTLINE, stroke_width="5", stroke_linecap="round",
                     opacity="0.45"))
     # light streak on the lit side (upper left light)
     lit_x = lo + width * (0.22 if side < 0 else 0.3)
-    streak = [(lit_x + rng.uniform(-4, 4), y) for y in range(-10, H + 40, 80)]
+    streak = [(lit_x + rng.uniform(-4, 4), y) for y in range(-10, height + 40, 80)]
     out.append(path(smooth_d(streak, closed=False), fill="none", stroke=WD3, stroke_width="7",
                     stroke_linecap="round", opacity="0.55"))
+    return out
+
+
+def trunk_rim(side: int, height: int) -> str:
+    """The trunk's inner face: a dark rim exactly from the wall line outwards."""
+    inner, _, _ = trunk_span(side)
+    rim_x = inner - 6 if side < 0 else inner
+    return el("rect", x=rim_x, y=-10, width=6, height=height + 20, fill=OUTLINE)
+
+
+def wall(defs: list[str], side: int, rng: random.Random) -> list[str]:
+    """A huge trunk from the wall line (x = +-6) out to the picture edge."""
+    inner, lo, hi = trunk_span(side)
+    width = hi - lo
+    out = trunk_bark(defs, side, rng, H, "bark")
     # knots
     for ky in (rng.uniform(330, 420), rng.uniform(600, 660)):
         kx = lo + width * rng.uniform(0.35, 0.6)
@@ -355,9 +383,7 @@ def wall(defs: list[str], side: int, rng: random.Random) -> list[str]:
             ang = 180 - ang
         vl.append(leaf_d(x, y, ang + rng.uniform(-20, 20), 34, 12, 0.2))
     out.append(path(" ".join(vl), fill=G3, stroke=OUTLINE, stroke_width="3", stroke_linejoin="round"))
-    # the inner face: a dark rim exactly from the wall line outwards
-    rim_x = inner - 6 if side < 0 else inner
-    out.append(el("rect", x=rim_x, y=-10, width=6, height=H + 20, fill=OUTLINE))
+    out.append(trunk_rim(side, H))
     out.append(el("rect", x=inner - 16 if side < 0 else inner + 6, y=-10, width=10, height=H + 20,
                   fill=OUTLINE, opacity="0.25"))
     return out
@@ -391,18 +417,32 @@ def bracket_fungus(x: float, y: float, side: int, rng: random.Random) -> list[st
     return out
 
 
+def root_d(x: float, y: float, rng: random.Random, drop: float) -> str:
+    """A root winding down from (x, y) in four steps, each up to 45 to either side and 18 to drop down."""
+    pts = [(x, y)]
+    for _ in range(4):
+        x += rng.uniform(-45, 45)
+        y += rng.uniform(18, drop)
+        pts.append((x, y))
+    return smooth_d(pts, closed=False)
+
+
+def stone(x: float, y: float, rng: random.Random, fill: str, opacity: str) -> str:
+    """A flat stone in the earth about (x, y)."""
+    return el("ellipse", cx=x, cy=y, rx=rng.uniform(8, 16), ry=rng.uniform(5, 9), fill=fill, opacity=opacity)
+
+
 def ground(defs: list[str], rng: random.Random) -> list[str]:
     """Earth under the bottom row and the dark pit between P9 and P10."""
     out = []
-    top = py(-2.415) + THICKNESS * UNIT          # underside of the bottom slabs
-    pit_l, pit_r = px(-0.78), px(0.74)
+    top = GROUND_Y + THICKNESS * UNIT  # underside of the bottom slabs
     left, right = px(-WALL_X), px(WALL_X)
     defs.append(lin_grad("earth", 0, top, 0, H, [(0, WD1, 1), (1, OUTLINE, 1)]))
-    defs.append(lin_grad("pit", 0, py(-2.415), 0, H, [(0, M1, 1), (0.55, OUTLINE, 1), (1, OUTLINE, 1)]))
+    defs.append(lin_grad("pit", 0, GROUND_Y, 0, H, [(0, M1, 1), (0.55, OUTLINE, 1), (1, OUTLINE, 1)]))
     # pit first (it sits behind the earth's cut edges)
-    out.append(el("rect", x=pit_l - 10, y=py(-2.415) - 4, width=pit_r - pit_l + 20, height=H, fill="url(#pit)"))
+    out.append(el("rect", x=PIT_L - 10, y=GROUND_Y - 4, width=PIT_R - PIT_L + 20, height=H, fill="url(#pit)"))
     # earth blocks with a wavy cut edge into the pit
-    for x0, x1, pit_side in ((left - 20, pit_l, 1), (pit_r, right + 20, -1)):
+    for x0, x1, pit_side in ((left - 20, PIT_L, 1), (PIT_R, right + 20, -1)):
         edge_x = x1 if pit_side > 0 else x0
         pts = []
         for i, y in enumerate(range(int(top), H + 40, 40)):
@@ -419,20 +459,13 @@ def ground(defs: list[str], rng: random.Random) -> list[str]:
         roots = []
         for _ in range(7):
             rx = rng.uniform(x0 + 30, x1 - 30)
-            ry = top + rng.uniform(6, 40)
-            pts_r = [(rx, ry)]
-            for _k in range(4):
-                rx += rng.uniform(-45, 45)
-                ry += rng.uniform(18, 40)
-                pts_r.append((rx, ry))
-            roots.append(smooth_d(pts_r, closed=False))
+            roots.append(root_d(rx, top + rng.uniform(6, 40), rng, 40))
         out.append(path(" ".join(roots), fill="none", stroke=WD2, stroke_width="6", stroke_linecap="round",
                         opacity="0.35"))
         stones = []
         for _ in range(6):
             sx, sy = rng.uniform(x0 + 30, x1 - 30), rng.uniform(top + 30, top + 130)
-            stones.append(el("ellipse", cx=sx, cy=sy, rx=rng.uniform(8, 16), ry=rng.uniform(5, 9),
-                             fill=WD2, opacity="0.3"))
+            stones.append(stone(sx, sy, rng, WD2, "0.3"))
         out += stones
         # roots dangling into the pit
         dang = []
@@ -506,8 +539,8 @@ def next_top_below(x: float, y: float) -> float:
         t = py(top)
         if t > y + 1 and px(x0) - 20 <= x <= px(x1) + 20:
             best = min(best, t)
-    if x < px(-0.78) or x > px(0.74):
-        best = min(best, py(-2.415))
+    if x < PIT_L or x > PIT_R:
+        best = min(best, GROUND_Y)
     return best
 
 
@@ -515,7 +548,6 @@ def moss_top(x0: float, x1: float, top: float, rng: random.Random, inset: float 
     """A mossy grass layer whose upper edge lies on the slab's inner top; drips hang over the front."""
     a, b = x0 + inset, x1 - inset
     y = top + inset
-    pts = [(a, y)]
     drips = []
     x = a
     while x < b - 8:
@@ -525,7 +557,6 @@ def moss_top(x0: float, x1: float, top: float, rng: random.Random, inset: float 
         drips.append(((x + nx) / 2, y + depth))
         x = nx
     d = f"M{n(a)},{n(y)} L{n(b)},{n(y)} L{n(b)},{n(y + 6)}"
-    cur = b
     for mx, my in reversed(drips):
         d += f" Q{n(mx + 6)},{n(my + 3)} {n(mx - 4)},{n(y + 6)}"
     d += f" L{n(a)},{n(y + 6)} Z"
@@ -665,31 +696,12 @@ def rink() -> str:
 BAND_H = 450  # 4 world units: enough for a square window
 
 
-def band_trunks(defs: list[str], rng: random.Random, height: float, gid: str) -> list[str]:
+def band_trunks(defs: list[str], rng: random.Random, height: int, gid: str) -> list[str]:
     """The side walls' trunks carried on through a band, with their grooves, streak and rim."""
     out = []
     for side in (-1, 1):
-        inner = px(side * WALL_X)
-        edge = 0.0 if side < 0 else float(W)
-        lo, hi = min(inner, edge), max(inner, edge)
-        width = hi - lo
-        g = f"{gid}{'L' if side < 0 else 'R'}"
-        defs.append(lin_grad(g, lo, 0, hi, 0, [(0, WD2 if side < 0 else WD1, 1), (0.5, WD1, 1),
-                                                (1, WD1 if side < 0 else WD2, 1)]))
-        out.append(el("rect", x=lo, y=-10, width=width, height=height + 20, fill=f"url(#{g})"))
-        grooves = []
-        for i in range(5):
-            gx = lo + width * (0.12 + 0.19 * i) + rng.uniform(-6, 6)
-            grooves.append(smooth_d([(gx + rng.uniform(-7, 7), y) for y in range(-10, int(height) + 40, 60)],
-                                    closed=False))
-        out.append(path(" ".join(grooves), fill="none", stroke=OUTLINE, stroke_width="5", stroke_linecap="round",
-                        opacity="0.45"))
-        lit_x = lo + width * (0.22 if side < 0 else 0.3)
-        out.append(path(smooth_d([(lit_x + rng.uniform(-4, 4), y) for y in range(-10, int(height) + 40, 80)],
-                                 closed=False), fill="none", stroke=WD3, stroke_width="7", stroke_linecap="round",
-                        opacity="0.55"))
-        rim_x = inner - 6 if side < 0 else inner
-        out.append(el("rect", x=rim_x, y=-10, width=6, height=height + 20, fill=OUTLINE))
+        out += trunk_bark(defs, side, rng, height, gid)
+        out.append(trunk_rim(side, height))
     return out
 
 
@@ -728,30 +740,23 @@ def rink_below() -> str:
     two trunks, under the same darkening as the field's bottom strip."""
     rng = random.Random(616)
     h = BAND_H
-    pit_l, pit_r = px(-0.78), px(0.74)
     # the field's earth has darkened to the outline colour at its bottom edge
     body: list[str] = [el("rect", x=0, y=0, width=W, height=h, fill=OUTLINE)]
     defs: list[str] = []
     roots = []
     for _ in range(18):
         rx, ry = rng.uniform(40, W - 40), rng.uniform(-20, h * 0.6)
-        if pit_l - 30 < rx < pit_r + 30:
+        if PIT_L - 30 < rx < PIT_R + 30:
             continue
-        pts = [(rx, ry)]
-        for _k in range(4):
-            rx += rng.uniform(-45, 45)
-            ry += rng.uniform(18, 45)
-            pts.append((rx, ry))
-        roots.append(smooth_d(pts, closed=False))
+        roots.append(root_d(rx, ry, rng, 45))
     body.append(path(" ".join(roots), fill="none", stroke=WD1, stroke_width="6", stroke_linecap="round",
                      opacity="0.5"))
     for _ in range(14):
         sx = rng.uniform(30, W - 30)
-        if pit_l - 20 < sx < pit_r + 20:
+        if PIT_L - 20 < sx < PIT_R + 20:
             continue
-        body.append(el("ellipse", cx=sx, cy=rng.uniform(20, h - 20), rx=rng.uniform(8, 16), ry=rng.uniform(5, 9),
-                       fill=WD1, opacity="0.45"))
-    body.append(el("rect", x=pit_l - 10, y=-4, width=pit_r - pit_l + 20, height=h + 8, fill=OUTLINE))
+        body.append(stone(sx, rng.uniform(20, h - 20), rng, WD1, "0.45"))
+    body.append(el("rect", x=PIT_L - 10, y=-4, width=PIT_R - PIT_L + 20, height=h + 8, fill=OUTLINE))
     body += band_trunks(defs, rng, h, "bbark")
     # the field's bottom strip ends half darkened; the band goes on darkening from there
     defs.append(lin_grad("sink", 0, 0, 0, h, [(0, OUTLINE, 0.5), (0.6, OUTLINE, 0.75), (1, OUTLINE, 0.9)]))

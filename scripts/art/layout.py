@@ -17,7 +17,7 @@ HEADER = pathlib.Path(__file__).resolve().parents[2] / "src" / "game" / "scenes"
 DRAWN_WALL = 6.0  # the trunks' inner faces in the picture
 
 
-def _number(text: str, wall: float) -> float:
+def _number(text: str) -> float:
     text = text.strip()
     if text in ("kWallX", "-kWallX"):
         return -DRAWN_WALL if text.startswith("-") else DRAWN_WALL
@@ -26,12 +26,11 @@ def _number(text: str, wall: float) -> float:
 
 def _read() -> tuple[list[tuple[str, float, float, float]], float]:
     source = HEADER.read_text(encoding="utf-8")
-    wall = float(re.search(r"constexpr float kWallX = ([-0-9.]+)f;", source).group(1))
     table = re.search(r"kPlatforms\{\{(.*?)\}\};", source, re.S).group(1)
     rows = re.findall(r"\{([^{}]*)\}", table)
     platforms = []
     for i, row in enumerate(rows, start=1):
-        left, right, top = (_number(v, wall) for v in row.split(","))
+        left, right, top = (_number(v) for v in row.split(","))
         platforms.append((f"P{i}", left, right, top))
     thickness = float(re.search(r"constexpr float kPlatformThickness = ([-0-9.]+)f;", source).group(1))
     return platforms, thickness

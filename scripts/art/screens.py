@@ -44,18 +44,15 @@ def thick(d: str, width, color, ow, **kw) -> list[str]:
                  stroke_linejoin="round", **kw)]
 
 
-def rrect_d(x, y, w, h, tl, tr=None, br=None, bl=None) -> str:
+def rrect_d(x, y, w, h, tl, tr, br, bl) -> str:
     """A rectangle with its own radius in each corner (top left, top right, bottom right, bottom left)."""
-    tr = tl if tr is None else tr
-    br = tl if br is None else br
-    bl = br if bl is None else bl
     return (f"M{n(x + tl)},{n(y)} L{n(x + w - tr)},{n(y)} Q{n(x + w)},{n(y)} {n(x + w)},{n(y + tr)} "
             f"L{n(x + w)},{n(y + h - br)} Q{n(x + w)},{n(y + h)} {n(x + w - br)},{n(y + h)} "
             f"L{n(x + bl)},{n(y + h)} Q{n(x)},{n(y + h)} {n(x)},{n(y + h - bl)} "
             f"L{n(x)},{n(y + tl)} Q{n(x)},{n(y)} {n(x + tl)},{n(y)} Z")
 
 
-def disc(cx, cy, r, ow, face, shade, hi, hi_alpha=0.9) -> list[str]:
+def disc(cx, cy, r, ow, face, shade, hi) -> list[str]:
     """A round shape: shadow tone on the lower right, the face, a highlight arc on the upper left."""
     t = r * 0.09
     a0, a1 = math.radians(200), math.radians(250)
@@ -64,30 +61,29 @@ def disc(cx, cy, r, ow, face, shade, hi, hi_alpha=0.9) -> list[str]:
             circle(cx - t, cy - t, r - t * 1.45, fill=face),
             path(f"M{n(cx - t + rh * math.cos(a0))},{n(cy - t + rh * math.sin(a0))} A{n(rh)},{n(rh)} 0 0 1 "
                  f"{n(cx - t + rh * math.cos(a1))},{n(cy - t + rh * math.sin(a1))}", fill="none", stroke=hi,
-                 stroke_width=n(max(ow * 0.9, r * 0.1)), stroke_linecap="round", opacity=f"{hi_alpha}"),
+                 stroke_width=n(max(ow * 0.9, r * 0.1)), stroke_linecap="round", opacity="0.9"),
             circle(cx, cy, r, fill="none", stroke=OUTLINE, stroke_width=n(ow))]
 
 
-def rounded_poly(points, r, ow, face, shade, hi=None, hi_pts=None, shift=None) -> list[str]:
+def rounded_poly(points, r, ow, face, shade, hi=None, hi_pts=None, *, shift) -> list[str]:
     """A polygon with corners rounded by r (drawn as a stroke of that width), a shadow tone on the
-    lower right, its face moved to the upper left and a highlight along hi_pts."""
+    lower right, its face moved by shift to the upper left and a highlight along hi_pts."""
     d = poly_d(points)
-    s = shift if shift is not None else r * 0.5
     out = [path(d, fill=OUTLINE, stroke=OUTLINE, stroke_width=n(2 * r + 2 * ow), stroke_linejoin="round"),
            path(d, fill=shade, stroke=shade, stroke_width=n(2 * r), stroke_linejoin="round"),
-           path(d, fill=face, stroke=face, stroke_width=n(max(0.1, 2 * r - s * 2)), stroke_linejoin="round",
-                transform=f"translate({n(-s)} {n(-s)})")]
+           path(d, fill=face, stroke=face, stroke_width=n(max(0.1, 2 * r - shift * 2)), stroke_linejoin="round",
+                transform=f"translate({n(-shift)} {n(-shift)})")]
     if hi and hi_pts:
         out.append(path(poly_d(hi_pts, closed=False), fill="none", stroke=hi, stroke_width=n(max(ow * 0.9, r * 0.6)),
                         stroke_linecap="round", stroke_linejoin="round", opacity="0.9"))
     return out
 
 
-def face_rrect(x, y, w, h, r, ow, face, shade, hi=None, depth=None) -> list[str]:
-    """A rounded rectangle: shadow tone along the bottom and right, the face above it, a highlight."""
-    dp = depth if depth is not None else max(ow, h * 0.08)
+def face_rrect(x, y, w, h, r, ow, face, shade, hi, depth) -> list[str]:
+    """A rounded rectangle: shadow tone along the bottom and right (depth deep), the face above it, a
+    highlight in hi (none when hi is None)."""
     out = [rect(x, y, w, h, r, fill=shade),
-           rect(x, y, w - dp * 0.5, h - dp, max(0.0, r - dp * 0.3), fill=face),
+           rect(x, y, w - depth * 0.5, h - depth, max(0.0, r - depth * 0.3), fill=face),
            rect(x, y, w, h, r, fill="none", stroke=OUTLINE, stroke_width=n(ow))]
     if hi:
         out.insert(2, path(f"M{n(x + r * 0.8)},{n(y + ow * 1.5)} L{n(x + w * 0.5)},{n(y + ow * 1.5)}", fill="none",
@@ -154,10 +150,10 @@ def medal(cx, cy, r, ow, done=True) -> list[str]:
     """A round medal on a V ribbon; golden when met, a pale hollow one when not."""
     if done:
         rib_l, rib_r, rib_hi = RED, dark(RED, 0.25), PINK
-        face, shade, hi, inner, star_c = GOLD, ORANGE, GOLD2, GOLD2, GOLD
+        face, shade, hi = GOLD, ORANGE, GOLD2
     else:
         rib_l, rib_r, rib_hi = mix(WD4, LIGHT, 0.35), mix(WD3, LIGHT, 0.3), LIGHT
-        face, shade, hi, inner, star_c = mix(WD4, LIGHT, 0.55), mix(WD3, LIGHT, 0.2), WHITE, None, None
+        face, shade, hi = mix(WD4, LIGHT, 0.55), mix(WD3, LIGHT, 0.2), WHITE
     top = cy - r * 2.05
     w = r * 0.62
     out = []
@@ -170,9 +166,9 @@ def medal(cx, cy, r, ow, done=True) -> list[str]:
                     stroke=rib_hi, stroke_width=n(ow * 0.9), stroke_linecap="round", opacity="0.8"))
     out += disc(cx, cy, r, ow, face, shade, hi)
     if done:
-        out.append(circle(cx - r * 0.05, cy - r * 0.05, r * 0.66, fill=inner, stroke=ORANGE, stroke_width=n(ow * 0.5),
+        out.append(circle(cx - r * 0.05, cy - r * 0.05, r * 0.66, fill=GOLD2, stroke=ORANGE, stroke_width=n(ow * 0.5),
                           stroke_opacity="0.7"))
-        out.append(path(poly_d(star_pts(cx - r * 0.05, cy - r * 0.02, r * 0.48, r * 0.21)), fill=star_c, stroke=ORANGE,
+        out.append(path(poly_d(star_pts(cx - r * 0.05, cy - r * 0.02, r * 0.48, r * 0.21)), fill=GOLD, stroke=ORANGE,
                         stroke_width=n(ow * 0.55), stroke_linejoin="round"))
     else:
         # hollow: a pale ring around an empty centre with the star only dotted in
@@ -246,7 +242,7 @@ def ui_icon_trophy() -> str:
         d = (f"M{n(48 + side * 20)},{n(24)} C{n(48 + side * 38)},{n(20)} {n(48 + side * 38)},{n(48)} "
              f"{n(48 + side * 16)},{n(50)}")
         body += thick(d, 5.5, GOLD, ow)
-        # base: a wooden step with a golden plate, the stem above it
+    # base: a wooden step with a golden plate, the stem above it
     body += face_rrect(24, 74, 48, 16, 5, ow, WD2, WD1, WD3, depth=4)
     body.append(rect(36, 78, 24, 6, 2, fill=GOLD2, stroke=OUTLINE, stroke_width=n(ow * 0.5)))
     body.append(path("M42,56 L54,56 L56,68 C62,69 64,72 64,75 L32,75 C32,72 34,69 40,68 Z", fill=GOLD,
@@ -331,9 +327,7 @@ def ui_icon_store() -> str:
     body.append(path(poly_d(star_pts(48, 53, 11, 5.5)), fill=GOLD, stroke=OUTLINE, stroke_width=n(ow * 0.8),
                      stroke_linejoin="round"))
     body.append(circle(45, 50, 2, fill=WHITE, opacity="0.9"))
-    for gx, gy in ((64, 50), (72, 50), (68, 57), (60, 57), (76, 57)):
-        if gx in (60, 76):
-            continue
+    for gx, gy in ((64, 50), (72, 50), (68, 57)):
         body.append(circle(gx, gy, 5.2, fill=PURPLE, stroke=OUTLINE, stroke_width=n(ow * 0.6)))
         body.append(circle(gx - 1.6, gy - 1.6, 1.6, fill=LILAC))
     # striped awning with a scalloped edge
@@ -347,11 +341,7 @@ def ui_icon_store() -> str:
     for k in range(stripes):
         x0, x1 = 6 + 84 * k / stripes, 6 + 84 * (k + 1) / stripes
         scallop += f" Q{n((x0 + x1) / 2)},{n(46)} {n(x1)},32"
-    fills = []
-    for k in range(stripes):
-        x0, x1 = 6 + 84 * k / stripes, 6 + 84 * (k + 1) / stripes
-        fills.append(path(f"M{n(x0)},32 Q{n((x0 + x1) / 2)},{n(46)} {n(x1)},32 Z", fill=RED if k % 2 == 0 else LIGHT))
-    body += fills
+        body.append(path(f"M{n(x0)},32 Q{n((x0 + x1) / 2)},{n(46)} {n(x1)},32 Z", fill=RED if k % 2 == 0 else LIGHT))
     body.append(path(scallop + " L" + " L".join(f"{n(x)},{n(y)}" for x, y in (top[1], top[0])) + " Z", fill="none",
                      stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round"))
     body.append(path("M6,32 L90,32", fill="none", stroke=OUTLINE, stroke_width=n(ow * 0.5)))
@@ -477,15 +467,13 @@ def ui_icon_lock() -> str:
 
 # ---------------------------------------------------------------- buttons and plates
 
-def cap(x, y, w, h, radii, ow, face, rim, edge, depth, hi=WHITE, shadow=0.25) -> list[str]:
+def cap(x, y, w, h, radii, ow, face, rim, edge, depth, hi=WHITE) -> list[str]:
     """A raised plate: a drop shadow, the edge colour showing depth below, the rim, the face inset,
     highlights on the upper left and the outline. radii: one radius or (tl, tr, br, bl)."""
     rr = radii if isinstance(radii, tuple) else (radii,) * 4
     tl, tr, br, bl = rr
     k = ow * 0.8
-    out = []
-    if shadow:
-        out.append(path(rrect_d(x + ow * 0.4, y + ow * 1.2, w, h, *rr), fill=OUTLINE, opacity=f"{shadow}"))
+    out = [path(rrect_d(x + ow * 0.4, y + ow * 1.2, w, h, *rr), fill=OUTLINE, opacity="0.25")]
     out.append(path(rrect_d(x, y, w, h, *rr), fill=edge))
     out.append(path(rrect_d(x, y, w, h - depth, tl, tr, max(1.0, br * 0.8), max(1.0, bl * 0.8)), fill=rim))
     out.append(path(rrect_d(x + k, y + k * 0.9, w - 2 * k, h - depth - k * 1.9, max(1.0, tl - k), max(1.0, tr - k),
@@ -583,14 +571,13 @@ def ui_plate() -> str:
 REDWOOD = (mix(RED, OUTLINE, 0.55), mix(RED, WD1, 0.4), mix(RED, WD3, 0.42), mix(PINK, LIGHT, 0.4))
 
 
-def leaf_tuft(x, y, ow, side, flower_col=None, big=1.0) -> list[str]:
-    """Three leaves sprouting from a corner; side -1 spreads them to the left, +1 to the right."""
+def leaf_tuft(x, y, ow, side, flower_col, big) -> list[str]:
+    """Three leaves and a flower sprouting from a corner; side -1 spreads them to the left, +1 to the
+    right."""
     out = leaf(x, y, -90 - side * 55, 60 * big, 21 * big, ow, G3, G2)
     out += leaf(x, y, -90 - side * 15, 48 * big, 17 * big, ow, G4, G2)
     out += leaf(x, y, 90 - side * 90, 44 * big, 16 * big, ow, G2, G1)
-    if flower_col:
-        out += flower(x, y, 10 * big, flower_col, ow)
-    return out
+    return out + flower(x, y, 10 * big, flower_col, ow)
 
 
 def end_leaves(x, y, side, ow, flower_col, big=1.0) -> list[str]:
@@ -599,6 +586,15 @@ def end_leaves(x, y, side, ow, flower_col, big=1.0) -> list[str]:
     out += leaf(x, y, 90 - side * 90 - side * 40, 50 * big, 17 * big, ow, G4, G2)
     out += leaf(x, y, 90 - side * 90 + side * 40, 48 * big, 17 * big, ow, G2, G1)
     return out + flower(x, y, 10 * big, flower_col, ow)
+
+
+def leafy_strip(x, y, w, h, r, ow, frame, rng, leaf_y, big=1.0) -> list[str]:
+    """A long board with leaves and a flower at both ends, a pink one at the left, a golden one at
+    the right; leaf_y is the row the leaves sprout from."""
+    out = board(x, y, w, h, r, ow, frame, rng)
+    for lx, side, col in ((x + 6, -1, PINK), (x + w - 6, 1, GOLD)):
+        out += end_leaves(lx, leaf_y, side, ow, col, big)
+    return out
 
 
 def ui_title_banner() -> str:
@@ -738,10 +734,7 @@ def ui_row() -> str:
     w, h = 1500, 140
     ow = 6.0
     rng = random.Random(81)
-    body = board(40, 16, 1420, 110, 34, ow, 20, rng)
-    for x, side, col in ((46, -1, PINK), (1454, 1, GOLD)):
-        body += end_leaves(x, 71, side, ow, col, 0.9)
-    return svg_doc(w, h, body)
+    return svg_doc(w, h, leafy_strip(40, 16, 1420, 110, 34, ow, 20, rng, 71, 0.9))
 
 
 def ui_howto_card(w: int) -> str:
@@ -831,10 +824,7 @@ def ad_banner() -> str:
     w, h = 1280, 120
     ow = 5.0
     rng = random.Random(95)
-    body = board(50, 14, 1180, 94, 28, ow, 16, rng)
-    for x, side, col in ((56, -1, PINK), (1224, 1, GOLD)):
-        body += end_leaves(x, 60, side, ow, col)
-    return svg_doc(w, h, body)
+    return svg_doc(w, h, leafy_strip(50, 14, 1180, 94, 28, ow, 16, rng, 60))
 
 
 # ---------------------------------------------------------------- store tab icons (96 x 96)

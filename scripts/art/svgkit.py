@@ -9,14 +9,13 @@ Everything here writes exactly what the scripts wrote with their own copies befo
 generated pictures stay the same byte for byte. Where scripts write something slightly differently,
 that difference is a parameter here (e.g. `sep` in poly_d/smooth_d, `scale` in svg_doc, `woods` in
 board) or the helper stays in the script that needs the other form. Shapes that more than one
-picture shows (the wooden boards, the coin, the spells' fist and flask ...) live here too, and
+script draws (the wooden boards, the coin, the spells' fist and flask ...) live here too, and
 `embed` places a whole picture of another script inside a new one.
 """
 from __future__ import annotations
 
 import math
 import pathlib
-import random
 import re
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
@@ -204,53 +203,12 @@ def heart_d(cx, cy, s) -> str:
             f"C{P(0.45, -1.02)} {P(1, -0.8)} {P(1, -0.3)} C{P(1, 0.2)} {P(0.35, 0.65)} {P(0, 0.95)} Z")
 
 
-def light_plate(x, y, w, h, r, ow, alpha=0.88, grain=True, rng=None) -> list[str]:
-    """A light wooden plate: dark outline, soft darker rim (thicker below), light face, highlight."""
-    rng = rng or random.Random(1)
-    out = [rect(x, y, w, h, r, fill=WD4, stroke=OUTLINE, stroke_width=n(ow), opacity=f"{alpha}"),
-           rect(x + ow * 0.9, y + ow * 0.7, w - ow * 1.8, h - ow * 2.2, max(0.0, r - ow), fill=LIGHT,
-                opacity=f"{min(1.0, alpha + 0.05)}")]
-    if grain:
-        lines = []
-        for k in range(3):
-            yy = y + h * (0.3 + 0.2 * k) + rng.uniform(-3, 3)
-            x0 = x + w * rng.uniform(0.15, 0.3)
-            x1 = x + w * rng.uniform(0.7, 0.85)
-            lines.append(f"M{n(x0)},{n(yy)} Q{n((x0 + x1) / 2)},{n(yy + rng.uniform(-6, 6))} {n(x1)},{n(yy)}")
-        out.append(path(" ".join(lines), fill="none", stroke=WD4, stroke_width=n(ow * 0.45), stroke_linecap="round",
-                        opacity="0.7"))
-    # highlight along the upper left
-    out.append(path(f"M{n(x + r * 0.7)},{n(y + ow * 2.2)} L{n(x + w * 0.55)},{n(y + ow * 2.2)}", fill="none",
-                    stroke=WHITE, stroke_width=n(ow * 0.8), stroke_linecap="round", opacity="0.9"))
-    out.append(path(f"M{n(x + ow * 2.2)},{n(y + r * 0.75)} L{n(x + ow * 2.2)},{n(y + h * 0.45)}", fill="none",
-                    stroke=WHITE, stroke_width=n(ow * 0.8), stroke_linecap="round", opacity="0.9"))
-    return out
-
-
-def light_leaf(x, y, ang, length, width, ow) -> list[str]:
-    return leaf(x, y, ang, length, width, ow, fill=G5, vein=G4)
-
-
-def dark_icon(d: str, ow: float) -> list[str]:
-    """A bold dark-brown symbol with a soft drop shadow."""
-    return [path(d, fill=WD3, opacity="0.55", transform=f"translate({n(ow * 0.6)} {n(ow * 0.8)})"),
-            path(d, fill=WD1, stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round")]
-
-
-def badge(cx, cy, r, ow, disk, disk_hi) -> list[str]:
-    return [circle(cx, cy, r, fill=LIGHT, stroke=OUTLINE, stroke_width=n(ow)),
-            circle(cx, cy + r * 0.04, r * 0.78, fill=WD4),
-            circle(cx, cy, r * 0.74, fill=disk, stroke=OUTLINE, stroke_width=n(ow * 0.6)),
-            path(f"M{n(cx - r * 0.55)},{n(cy - r * 0.2)} A{n(r * 0.6)},{n(r * 0.6)} 0 0 1 {n(cx - r * 0.1)},{n(cy - r * 0.6)}",
-                 fill="none", stroke=disk_hi, stroke_width=n(ow * 1.2), stroke_linecap="round")]
-
-
 def bolt_d(cx, cy, s, flip=1) -> str:
     pts = [(0.15, -1.0), (-0.45, 0.1), (-0.05, 0.1), (-0.25, 1.0), (0.45, -0.2), (0.05, -0.2), (0.3, -1.0)]
     return poly_d([(cx + flip * x * s, cy + y * s) for x, y in pts])
 
 
-def vine_along(points, ow, rng, leaf_len=44, every=1) -> list[str]:
+def vine_along(points, ow, rng, leaf_len=44) -> list[str]:
     """A vine through the points with leaves sprouting along it (alternating sides)."""
     d = smooth_d(points, closed=False)
     out = [path(d, fill="none", stroke=OUTLINE, stroke_width=n(ow * 2.3), stroke_linecap="round"),
@@ -259,8 +217,6 @@ def vine_along(points, ow, rng, leaf_len=44, every=1) -> list[str]:
                 transform=f"translate({n(-ow * 0.2)} {n(-ow * 0.3)})")]
     leaves = []
     for i in range(1, len(points) - 1):
-        if i % every:
-            continue
         (ax, ay), (bx, by) = points[i - 1], points[i + 1]
         tang = math.degrees(math.atan2(by - ay, bx - ax))
         side = 1 if i % 2 else -1
@@ -281,7 +237,7 @@ def flower(x, y, r, col, ow) -> list[str]:
     return out
 
 
-def board(x, y, w, h, r, ow, frame, rng, interior=LIGHT, woods=(WD1, WD2, WD3, WD4)) -> list[str]:
+def board(x, y, w, h, r, ow, frame, rng, woods=(WD1, WD2, WD3, WD4)) -> list[str]:
     """A wooden frame of four planks around a plain light interior for text.
 
     woods are the four wood tones from dark to light (nails and the inner edge, the planks, their
@@ -324,15 +280,8 @@ def board(x, y, w, h, r, ow, frame, rng, interior=LIGHT, woods=(WD1, WD2, WD3, W
     out.append(rect(ix, iy, iw, ih, r * 0.5, fill=w1, stroke=OUTLINE, stroke_width=n(ow * 0.7)))
     out.append(rect(ix + ow * 0.35, iy + ow * 0.35, iw - ow * 0.7, ih - ow * 0.7, r * 0.45, fill=w4))
     out.append(rect(ix + ow * 0.35, iy + ow * 0.35 + min(ih * 0.06, 14.0), iw - ow * 0.7,
-                    ih - ow * 0.7 - min(ih * 0.06, 14.0), r * 0.45, fill=interior))
+                    ih - ow * 0.7 - min(ih * 0.06, 14.0), r * 0.45, fill=LIGHT))
     return out
-
-
-def star_shape(cx, cy, r, ow, fill=LEMON, shade=GOLD, rot=-90.0) -> list[str]:
-    return [path(star_d(cx, cy, r, r * 0.5, 5, rot), fill=shade, stroke=OUTLINE, stroke_width=n(ow),
-                 stroke_linejoin="round"),
-            path(star_d(cx - r * 0.08, cy - r * 0.08, r * 0.78, r * 0.38, 5, rot), fill=fill),
-            circle(cx - r * 0.22, cy - r * 0.2, r * 0.13, fill=WHITE, opacity="0.9")]
 
 
 def plus_d(cx, cy, arm, half) -> str:

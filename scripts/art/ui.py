@@ -24,11 +24,38 @@ from svgkit import (  # noqa: E402
     OUTLINE, G1, G2, G3, G4, G5, WD1, WD2, WD3, WD4, M3, M4, RED, PINK, GOLD, GOLD2, PURPLE, LILAC, CYAN,
     MAGENTA, LEMON, ROT2, ROT3, POISON, LIGHT, WHITE,
     n, path, circle, ellipse, group, poly_d, smooth_d, leaf_d, svg_doc, write,
-    rect, leaf, heart_d, light_plate, light_leaf, dark_icon, badge, vine_along, flower, board,
+    rect, leaf, heart_d, vine_along, flower, board,
     power_fist, potion_flask, check_items, coin_items, gem_items)
 
 
 # ---------------------------------------------------------------- tintable buttons
+
+def light_plate(x, y, w, h, r, ow, alpha=0.88, grain=True, rng=None) -> list[str]:
+    """A light wooden plate: dark outline, soft darker rim (thicker below), light face, highlight."""
+    rng = rng or random.Random(1)
+    out = [rect(x, y, w, h, r, fill=WD4, stroke=OUTLINE, stroke_width=n(ow), opacity=f"{alpha}"),
+           rect(x + ow * 0.9, y + ow * 0.7, w - ow * 1.8, h - ow * 2.2, max(0.0, r - ow), fill=LIGHT,
+                opacity=f"{min(1.0, alpha + 0.05)}")]
+    if grain:
+        lines = []
+        for k in range(3):
+            yy = y + h * (0.3 + 0.2 * k) + rng.uniform(-3, 3)
+            x0 = x + w * rng.uniform(0.15, 0.3)
+            x1 = x + w * rng.uniform(0.7, 0.85)
+            lines.append(f"M{n(x0)},{n(yy)} Q{n((x0 + x1) / 2)},{n(yy + rng.uniform(-6, 6))} {n(x1)},{n(yy)}")
+        out.append(path(" ".join(lines), fill="none", stroke=WD4, stroke_width=n(ow * 0.45), stroke_linecap="round",
+                        opacity="0.7"))
+    # highlight along the upper left
+    out.append(path(f"M{n(x + r * 0.7)},{n(y + ow * 2.2)} L{n(x + w * 0.55)},{n(y + ow * 2.2)}", fill="none",
+                    stroke=WHITE, stroke_width=n(ow * 0.8), stroke_linecap="round", opacity="0.9"))
+    out.append(path(f"M{n(x + ow * 2.2)},{n(y + r * 0.75)} L{n(x + ow * 2.2)},{n(y + h * 0.45)}", fill="none",
+                    stroke=WHITE, stroke_width=n(ow * 0.8), stroke_linecap="round", opacity="0.9"))
+    return out
+
+
+def light_leaf(x, y, ang, length, width, ow) -> list[str]:
+    return leaf(x, y, ang, length, width, ow, fill=G5, vein=G4)
+
 
 def arrow_d(cx, cy, size, direction) -> str:
     """A bold arrow pointing left (-1) or right (+1), centred about (cx, cy)."""
@@ -41,6 +68,12 @@ def arrow_up_d(cx, cy, size) -> str:
     s = size
     pts = [(0, -0.55), (0.5, 0.0), (0.22, 0.0), (0.22, 0.45), (-0.22, 0.45), (-0.22, 0.0), (-0.5, 0.0)]
     return poly_d([(cx + px * s, cy + py * s) for px, py in pts])
+
+
+def dark_icon(d: str, ow: float) -> list[str]:
+    """A bold dark-brown symbol with a soft drop shadow."""
+    return [path(d, fill=WD3, opacity="0.55", transform=f"translate({n(ow * 0.6)} {n(ow * 0.8)})"),
+            path(d, fill=WD1, stroke=OUTLINE, stroke_width=n(ow), stroke_linejoin="round")]
 
 
 def ui_btn_arrow(direction: int) -> str:
@@ -94,6 +127,14 @@ def ui_button() -> str:
 
 
 # ---------------------------------------------------------------- spells
+
+def badge(cx, cy, r, ow, disk, disk_hi) -> list[str]:
+    return [circle(cx, cy, r, fill=LIGHT, stroke=OUTLINE, stroke_width=n(ow)),
+            circle(cx, cy + r * 0.04, r * 0.78, fill=WD4),
+            circle(cx, cy, r * 0.74, fill=disk, stroke=OUTLINE, stroke_width=n(ow * 0.6)),
+            path(f"M{n(cx - r * 0.55)},{n(cy - r * 0.2)} A{n(r * 0.6)},{n(r * 0.6)} 0 0 1 {n(cx - r * 0.1)},{n(cy - r * 0.6)}",
+                 fill="none", stroke=disk_hi, stroke_width=n(ow * 1.2), stroke_linecap="round")]
+
 
 def ui_spell_power() -> str:
     s = 150
@@ -249,12 +290,17 @@ def note(x, y, ow) -> list[str]:
             path(d_stem, fill="none", stroke=WD1, stroke_width="5", stroke_linecap="round", stroke_linejoin="round")]
 
 
+def round_plate(ow) -> list[str]:
+    """The round light plate of the music and pause buttons, on a 110 x 110 picture."""
+    return [circle(55, 55, 51, fill=WD4, stroke=OUTLINE, stroke_width=n(ow)),
+            circle(55, 53, 45, fill=LIGHT),
+            path("M24,34 A34,34 0 0 1 48,16", fill="none", stroke=WHITE, stroke_width=n(ow), stroke_linecap="round")]
+
+
 def ui_music(on: bool) -> str:
     s = 110
     ow = s * 0.04
-    body = [circle(55, 55, 51, fill=WD4, stroke=OUTLINE, stroke_width=n(ow)),
-            circle(55, 53, 45, fill=LIGHT),
-            path("M24,34 A34,34 0 0 1 48,16", fill="none", stroke=WHITE, stroke_width=n(ow), stroke_linecap="round")]
+    body = round_plate(ow)
     body.append(group(speaker(ow), transform="translate(6 2)"))
     waves = "M72,44 Q80,57 72,70 M81,36 Q95,57 81,78"
     body.append(path(waves, fill="none", stroke=OUTLINE, stroke_width=n(5 + 2 * ow * 0.6), stroke_linecap="round"))
@@ -269,12 +315,10 @@ def ui_music(on: bool) -> str:
 
 
 def ui_pause() -> str:
-    """The pause button: the music button's round light plate with two dark bars."""
+    """The pause button: the music button's round plate with two dark bars."""
     s = 110
     ow = s * 0.04
-    body = [circle(55, 55, 51, fill=WD4, stroke=OUTLINE, stroke_width=n(ow)),
-            circle(55, 53, 45, fill=LIGHT),
-            path("M24,34 A34,34 0 0 1 48,16", fill="none", stroke=WHITE, stroke_width=n(ow), stroke_linecap="round")]
+    body = round_plate(ow)
     for x in (41, 69):
         body.append(rect(x - 8, 32, 16, 44, r=5, fill=WD1, stroke=OUTLINE, stroke_width=n(ow)))
         body.append(path(f"M{x - 3},38 L{x - 3},50", fill="none", stroke=WD2, stroke_width="3.5", stroke_linecap="round"))
