@@ -660,25 +660,6 @@ def fx_power_wave() -> str:
     return svg_doc(w, h, body, defs)
 
 
-def fx_power_orb() -> str:
-    s = 0.3 * U
-    ow = s * 0.04
-    defs: list[str] = []
-    body = [glow(defs, "og", 60, 60, 60, [(0, WHITE, 0.9), (0.35, ICE, 0.7), (0.7, PURPLE, 0.3), (1, PURPLE, 0)])]
-    spikes = []
-    for i in range(6):
-        a = math.radians(60 * i + 15)
-        spikes.append(poly_d([(60 + math.cos(a - 0.25) * 24, 60 + math.sin(a - 0.25) * 24),
-                              (60 + math.cos(a) * 54, 60 + math.sin(a) * 54),
-                              (60 + math.cos(a + 0.25) * 24, 60 + math.sin(a + 0.25) * 24)]))
-    body.append(path(" ".join(spikes), fill=ICE, stroke=OUTLINE, stroke_width=n(ow * 0.8), stroke_linejoin="round"))
-    body.append(circle(60, 60, 28, fill=CYAN, stroke=OUTLINE, stroke_width=n(ow)))
-    body.append(circle(57, 57, 20, fill=ICE))
-    body.append(circle(55, 55, 12, fill=WHITE))
-    body.append(ellipse(50, 47, 5, 3, fill=WHITE, transform="rotate(-35 50 47)"))
-    return svg_doc(s, s, body, defs)
-
-
 # ---------------------------------------------------------------- decorations
 
 def deco_butterfly() -> str:
@@ -810,7 +791,6 @@ def main() -> None:
         "fx_heal_top": fx_heal_top(),
         "fx_glow": fx_glow(),
         "fx_power_wave": fx_power_wave(),
-        "fx_power_orb": fx_power_orb(),
         "fx_mark_poison": fx_mark_poison(),
         "deco_butterfly": deco_butterfly(),
         "deco_firefly": deco_firefly(),

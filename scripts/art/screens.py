@@ -461,10 +461,6 @@ def ui_icon_rotate() -> str:
     return svg_doc(S, S, body)
 
 
-def ui_icon_lock() -> str:
-    return svg_doc(S, S, padlock(48, 49, 86, OWI))
-
-
 # ---------------------------------------------------------------- buttons and plates
 
 def cap(x, y, w, h, radii, ow, face, rim, edge, depth, hi=WHITE) -> list[str]:
@@ -920,7 +916,6 @@ def main() -> None:
         "ui_icon_wifi_off": ui_icon_wifi_off(),
         "ui_icon_pause": ui_icon_pause(),
         "ui_icon_rotate": ui_icon_rotate(),
-        "ui_icon_lock": ui_icon_lock(),
         "ui_plus": ui_plus(),
         "ui_dropdown": ui_dropdown(),
         "ui_key": ui_key(96),
