@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libtweeny-dev libsqlite3-dev sqlite3 libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  sox fonts-dejavu-core xvfb xauth clang-format
+  python3 sox fonts-dejavu-core xvfb xauth clang-format
   desktop-file-utils appstream debootstrap
 )
 

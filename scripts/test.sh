@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and its tests, and runs the whole test suite with
+# Installs what is missing, checks the C++ files' format and that every picture is what the art
+# scripts draw, builds the game and its tests, and runs the whole test suite with
 # ctest: once in the normal build (warnings as errors) and once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then a short soak of autoplayed games in the sanitizer build; then the
 # threads' tests under ThreadSanitizer; then the web version in headless Chromium. After the normal run, the build is installed into a temporary
@@ -9,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 bash scripts/check_format.sh
+bash scripts/check_art.sh
 jobs=$(nproc)
 
 cmake --preset ci >/dev/null
