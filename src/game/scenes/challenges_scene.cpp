@@ -12,6 +12,7 @@
 #include "game/menus/AudioManager.h"
 #include "game/menus/Challenges.h"
 #include "game/scenes/build_helpers.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
 #include "game/scenes/sound_controls.h"
@@ -21,8 +22,6 @@ namespace tandleberry {
 using namespace engine;
 
 namespace {
-
-const Color kClaimGreen = Color::rgb255(46, 125, 50);
 
 // Where things stand, in reference pixels. The top bar: Back, the title, the counters, the music.
 constexpr float kTopBarY = -80;  // from the top edge
@@ -99,7 +98,7 @@ Row buildRow(Scene& scene, Challenges& challenges, int n) {
   amount.align = Text::Align::Left;
 
   Button& claim = screen::tintedButton(scene, "Claim" + std::to_string(n), &row, build::kCentre, kClaimAt,
-                                       {kClaimSize, kClaimGreen, 34, false});
+                                       {kClaimSize, palette::kJungleGreen, 34, false});
   claim.interactable = false;
   Challenges* c = &challenges;
   const ClaimOperation press = kClaims[static_cast<size_t>(n - 1)];

@@ -12,6 +12,7 @@
 #include "game/menus/ChangeScene.h"
 #include "game/menus/Instructions.h"
 #include "game/scenes/build_helpers.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
 
@@ -20,8 +21,6 @@ namespace tandleberry {
 using namespace engine;
 
 namespace {
-
-const Color kHeading = Color::rgb255(46, 125, 50);
 
 // A board of the page and what stands on it, in reference pixels from the board's centre.
 struct Picture {
@@ -163,7 +162,7 @@ void buildBoard(Scene& scene, GameObject& page, const std::string& prefix, const
                                   sprite(b.wide ? "ui_howto_card_wide" : "ui_howto_card", size))
                          .gameObject();
   screen::boardLabel(scene, prefix + b.name + "Heading", &card, build::kCentre, {0, kHeadingY}, {size.x - 80, 44},
-                     b.heading, 36 - fontStep, kHeading);
+                     b.heading, 36 - fontStep, palette::kJungleGreen);
   int n = 0;
   for (const Picture& p : b.pictures)
     build::image(scene, prefix + b.name + "Picture" + std::to_string(++n), &card, build::kCentre, p.at,

@@ -35,11 +35,10 @@ constexpr float kPanelTitleY = 302;
 constexpr Vec2 kTitleBannerSize{1100, 300};  // its light middle's centre 31 below the picture's
 constexpr float kTitleY = 31;
 constexpr Vec2 kTitleSize{820, 124};
-const Color kTitleGreen = Color::rgb255(30, 77, 43);
 
-const Color kRateTint = palette::kJungleGreen;         // the prompt's own button
-const Color kLaterTint = Color::rgb255(135, 100, 81);  // wood
-const Color kNeverTint = Color::rgb255(75, 50, 41);    // dark wood
+const Color kRateTint = palette::kJungleGreen;  // the prompt's own button
+const Color kLaterTint = palette::kWood;
+const Color kNeverTint = palette::kDarkWood;
 const Color kShadow{0.17f, 0.11f, 0.07f, 0.55f};
 
 template <class Translator, class Label>
@@ -144,7 +143,8 @@ void titleBanner(Scene& scene, Vec2 offset, float width, const std::string& key,
   GameObject& banner = build::image(scene, "TitleBanner", nullptr, build::kTop, offset, kTitleBannerSize * k,
                                     sprite("ui_title_banner", kTitleBannerSize))
                            .gameObject();
-  boardLabel(scene, "Title", &banner, build::kCentre, {0, -kTitleY * k}, kTitleSize * k, key, fontSize, kTitleGreen);
+  boardLabel(scene, "Title", &banner, build::kCentre, {0, -kTitleY * k}, kTitleSize * k, key, fontSize,
+             palette::kTitleGreen);
 }
 
 namespace {
