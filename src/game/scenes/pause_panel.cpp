@@ -10,8 +10,8 @@ namespace tandleberry {
 using namespace engine;
 
 namespace {
-constexpr Vec2 kPanelArt{1100, 800};  // ui_panel: its top plank's middle 302 above the centre
-constexpr float kPanelTitleY = 302;
+using screen::kPanelArt;
+using screen::kPanelTitleY;
 constexpr float kScale = 760.0f / kPanelArt.x;
 }  // namespace
 

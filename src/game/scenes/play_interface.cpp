@@ -453,8 +453,8 @@ GOMenu& addResultsController(Scene& scene, Built& b) {
 GameObject& addResultsBoard(Scene& scene, GOMenu& go) {
   GameObject& shade = build::ui(scene, "ResultsShade", nullptr, build::kCentre, {0, 0}, {4000, 3000}, 30);
   shade.addComponent<Image>().color = Color{0, 0, 0, 0.5f};
-  GameObject& sheet = build::ui(scene, "ResultsPanel", &shade, build::kCentre, {0, 10}, {1100, 800}, 31);
-  sheet.addComponent<Image>(sprite("ui_panel", {1100, 800}));
+  GameObject& sheet = build::ui(scene, "ResultsPanel", &shade, build::kCentre, {0, 10}, screen::kPanelArt, 31);
+  sheet.addComponent<Image>(sprite("ui_panel", screen::kPanelArt));
   shade.setActive(false);
   go.gomenu = &shade;
   screen::label(scene, "ResultsTitle", &sheet, build::kTop, {0, -95}, {900, 90}, "RESULTS_TITLE", 72, kGold, 31);

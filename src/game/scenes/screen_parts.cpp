@@ -29,8 +29,6 @@ constexpr float kPlateIconX = 50;  // the round frame's centre
 constexpr float kPlateNumberLeft = 100, kPlateNumberRight = 335;
 constexpr Vec2 kDropdownSize{420, 96};
 constexpr float kDropdownTextLeft = 24, kDropdownTextRight = 330;
-constexpr Vec2 kPanelSize{1100, 800};  // ui_panel: its top plank's middle 302 above the centre
-constexpr float kPanelTitleY = 302;
 
 constexpr Vec2 kTitleBannerSize{1100, 300};  // its light middle's centre 31 below the picture's
 constexpr float kTitleY = 31;
@@ -239,6 +237,23 @@ GameObject& languagePicker(Scene& scene, Vec2 anchor, Vec2 offset, bool rich) {
 }
 
 namespace {
+// A popup's dark shade over the whole screen on `layer`, and on it the board (ui_panel) `width`
+// wide on the layer above. The caller hides the shade once the popup is built.
+struct Popup {
+  GameObject& shade;
+  GameObject& board;
+  float scale;  // of the board's picture
+};
+Popup popup(Scene& scene, const std::string& name, float width, int layer) {
+  GameObject& shade = build::ui(scene, name + "Popup", nullptr, build::kCentre, {0, 0}, {4000, 3000}, layer);
+  shade.addComponent<Image>().color = Color{0, 0, 0, 0.55f};
+  const float scale = width / kPanelArt.x;
+  GameObject& board = build::image(scene, name + "Board", &shade, build::kCentre, {0, 0}, kPanelArt * scale,
+                                   sprite("ui_panel", kPanelArt), layer + 1)
+                          .gameObject();
+  return {shade, board, scale};
+}
+
 // A button of the prompt: its caption over the caption's shadow, two labels that the prompt always
 // sets to the same text.
 Button& promptButton(Scene& scene, const std::string& name, GameObject* board, float x, Color tint, int layer,
@@ -254,12 +269,7 @@ RateUs& rateUsPrompt(Scene& scene, int layer) {
   GameObject& controller = scene.createObject("RateUs");
   RateUs& prompt = controller.addComponent<RateUs>();
 
-  GameObject& shade = build::ui(scene, "RateUsPopup", nullptr, build::kCentre, {0, 0}, {4000, 3000}, layer);
-  shade.addComponent<Image>().color = Color{0, 0, 0, 0.55f};
-  const float scale = 1000.0f / kPanelSize.x;
-  GameObject& board = build::image(scene, "RateUsBoard", &shade, build::kCentre, {0, 0}, kPanelSize * scale,
-                                   sprite("ui_panel", kPanelSize), layer + 1)
-                          .gameObject();
+  const auto [shade, board, scale] = popup(scene, "RateUs", 1000, layer);
   const int top = layer + 2;
   Text& title =
       build::text(scene, "RateTitle", &board, build::kCentre, {0, kPanelTitleY * scale}, {760, 72}, "", 56, kGold, top);
@@ -295,12 +305,7 @@ RateUs& rateUsPrompt(Scene& scene, int layer) {
 connFailed& connectionNotice(Scene& scene, int layer) {
   GameObject& controller = scene.createObject("ConnFailed");
   connFailed& notice = controller.addComponent<connFailed>();
-  GameObject& shade = build::ui(scene, "ConnFailedPopup", nullptr, build::kCentre, {0, 0}, {4000, 3000}, layer);
-  shade.addComponent<Image>().color = Color{0, 0, 0, 0.55f};
-  const float scale = 900.0f / kPanelSize.x;
-  GameObject& board = build::image(scene, "ConnFailedBoard", &shade, build::kCentre, {0, 0}, kPanelSize * scale,
-                                   sprite("ui_panel", kPanelSize), layer + 1)
-                          .gameObject();
+  const auto [shade, board, scale] = popup(scene, "ConnFailed", 900, layer);
   const int top = layer + 2;
   Text& title = build::text(scene, "ConnFailedTitle", &board, build::kCentre, {0, kPanelTitleY * scale}, {680, 64}, "",
                             50, kGold, top);

@@ -76,6 +76,10 @@ engine::Button& tintedButton(engine::Scene& scene, const std::string& name, engi
 engine::Text& plate(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                     engine::Vec2 offset, const std::string& icon, const std::string& captionKey);
 
+// ui_panel, the popups' board: its picture's own size, and its top plank's middle above its centre.
+inline constexpr engine::Vec2 kPanelArt{1100, 800};
+inline constexpr float kPanelTitleY = 302;
+
 // A screen's title on the wooden sign (ui_title_banner) at the top of the screen, `width` wide.
 void titleBanner(engine::Scene& scene, engine::Vec2 offset, float width, const std::string& key, float fontSize);
 
