@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "engine/audio.h"
-#include "engine/engine.h"
 #include "game/economy/CoinsManager.h"
 #include "game/economy/GemsManager.h"
 #include "game/menus/AudioManager.h"

@@ -3,12 +3,9 @@
 // rotten fruit and the two chances, the spells, the results and earnings. Each page is a grid of
 // boards described as data below; the Spanish page gives its longer texts a size smaller.
 
-#include <SDL_scancode.h>
-
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "game/menus/ChangeScene.h"
 #include "game/menus/Instructions.h"
 #include "game/scenes/build_helpers.h"

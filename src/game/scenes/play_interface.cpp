@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/animator.h"
-#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/particles.h"

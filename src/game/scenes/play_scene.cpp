@@ -1,8 +1,6 @@
 // The play scene: the field, the character, the spawners, the hazards, the interface and the
 // sound sources, with every value the behaviours are tuned by.
 
-#include <SDL_scancode.h>
-
 #include <string>
 
 #include "engine/animator.h"
@@ -15,28 +13,18 @@
 #include "game/common/Floater.h"
 #include "game/common/OrthographicSize.h"
 #include "game/common/Tags.h"
-#include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/Food.h"
 #include "game/gameplay/FoodSpawn.h"
 #include "game/gameplay/Jump.h"
-#include "game/gameplay/Load.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Scoree.h"
 #include "game/hazards/CameraShake.h"
-#include "game/hazards/CountDown.h"
-#include "game/hazards/DecreaseChance.h"
 #include "game/hazards/EnemySpawn.h"
-#include "game/hazards/GOMenu.h"
-#include "game/hazards/Power.h"
 #include "game/hazards/end.h"
-#include "game/hazards/myTimer.h"
 #include "game/hazards/nme.h"
 #include "game/hazards/rottenFood.h"
 #include "game/menus/AudioManager.h"
-#include "game/menus/ChallengeCompleted.h"
-#include "game/profile/SaveData.h"
 #include "game/scenes/build_helpers.h"
-#include "game/scenes/palette.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/play_parts.h"
 #include "game/scenes/play_tuning.h"
@@ -50,9 +38,6 @@ using namespace engine;
 namespace L = layout;
 
 namespace {
-
-using palette::kGold;
-using palette::kLight;
 
 AnimState scaleState(const std::string& name, float length, bool loop, std::vector<AnimKey> sx, std::vector<AnimKey> sy,
                      Ref<GameObject> target = {}) {

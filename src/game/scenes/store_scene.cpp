@@ -4,14 +4,11 @@
 // where the item has one. The pieces every panel shares by item slot (price icons, info buttons,
 // their bubbles, the not-enough notices) are made once and placed on the cards of the panel shown.
 
-#include <SDL_scancode.h>
-
 #include <array>
 #include <string>
 #include <vector>
 
 #include "engine/animator.h"
-#include "engine/engine.h"
 #include "game/common/PanelLayout.h"
 #include "game/economy/ButtonsAnim.h"
 #include "game/economy/CoinsManager.h"
