@@ -90,9 +90,8 @@ Row buildRow(Scene& scene, Challenges& challenges, int n) {
 
   build::image(scene, name + "RewardIcon", &row, build::kCentre, {kRewardIconX, 0}, {kRewardIconSize, kRewardIconSize},
                sprite(reward.coins ? "ui_coin" : "ui_gem", {96, 96}));
-  Text& amount = build::text(scene, name + "Reward", &row, build::kCentre, {kRewardAmountX, 2},
-                             {kRewardAmountWidth, 52}, std::to_string(reward.amount), 40, screen::kInk);
-  amount.outline = 0;
+  Text& amount = screen::boardText(scene, name + "Reward", &row, build::kCentre, {kRewardAmountX, 2},
+                                   {kRewardAmountWidth, 52}, std::to_string(reward.amount), 40);
   amount.align = Text::Align::Left;
 
   Button& claim = screen::tintedButton(scene, "Claim" + std::to_string(n), &row, build::kCentre, kClaimAt,

@@ -176,14 +176,13 @@ void buildBoard(Scene& scene, GameObject& page, const std::string& prefix, const
     if (k.translated)
       screen::boardLabel(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 24);
     else
-      build::text(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 28, screen::kInk).outline =
-          0;
+      screen::boardText(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 28);
   }
   n = 0;
   for (const Words& w : b.words) {
     const std::string name = prefix + b.name + "Text" + std::to_string(++n);
     if (!w.translated) {
-      build::text(scene, name, &card, build::kCentre, w.at, w.size, w.key, w.fontSize, screen::kInk).outline = 0;
+      screen::boardText(scene, name, &card, build::kCentre, w.at, w.size, w.key, w.fontSize);
       continue;
     }
     RichText& t = screen::richLabel(scene, name, &card, build::kCentre, w.at, w.size, w.key, w.fontSize - fontStep);

@@ -71,6 +71,13 @@ Text& boardLabel(Scene& scene, const std::string& name, GameObject* parent, Vec2
   return translatedLabel<TextTranslator, Text>(scene, name, parent, anchor, offset, size, key, fontSize, color, layer);
 }
 
+Text& boardText(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                const std::string& value, float fontSize, Color color, int layer) {
+  Text& t = build::text(scene, name, parent, anchor, offset, size, value, fontSize, color, layer);
+  t.outline = 0;
+  return t;
+}
+
 RichText& richLabel(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
                     const std::string& key, float fontSize, Color color, int layer) {
   return translatedLabel<RichTextTranslator, RichText>(scene, name, parent, anchor, offset, size, key, fontSize, color,
@@ -129,11 +136,8 @@ Text& plate(Scene& scene, const std::string& name, GameObject* parent, Vec2 anch
   if (!captionKey.empty())
     label(scene, name + "Caption", &board, build::kCentre, {20, 86}, {340, 56}, captionKey, 34, kLight);
   const float numberWidth = kPlateNumberRight - kPlateNumberLeft;
-  Text& number =
-      build::text(scene, name, &board, build::kCentre, {kPlateNumberLeft + numberWidth * 0.5f - kPlateSize.x * 0.5f, 0},
-                  {numberWidth - 12, 44}, "0", 40, kInk);
-  number.outline = 0;
-  return number;
+  return boardText(scene, name, &board, build::kCentre,
+                   {kPlateNumberLeft + numberWidth * 0.5f - kPlateSize.x * 0.5f, 0}, {numberWidth - 12, 44}, "0", 40);
 }
 
 void titleBanner(Scene& scene, Vec2 offset, float width, const std::string& key, float fontSize) {
@@ -274,10 +278,8 @@ RateUs& rateUsPrompt(Scene& scene, int layer) {
   Text& title =
       build::text(scene, "RateTitle", &board, build::kCentre, {0, kPanelTitleY * scale}, {760, 72}, "", 56, kGold, top);
   build::image(scene, "RateStars", &board, build::kCentre, {0, 165}, {460, 97}, sprite("ui_stars", {520, 110}), top);
-  Text& question = build::text(scene, "RateQuestion", &board, build::kCentre, {0, 62}, {760, 90}, "", 46, kInk, top);
-  question.outline = 0;
-  Text& request = build::text(scene, "RateRequest", &board, build::kCentre, {0, -48}, {760, 104}, "", 38, kWood, top);
-  request.outline = 0;
+  Text& question = boardText(scene, "RateQuestion", &board, build::kCentre, {0, 62}, {760, 90}, "", 46, kInk, top);
+  Text& request = boardText(scene, "RateRequest", &board, build::kCentre, {0, -48}, {760, 104}, "", 38, kWood, top);
 
   Text *never = nullptr, *never2 = nullptr, *later = nullptr, *later2 = nullptr, *rate = nullptr, *rate2 = nullptr;
   Button& neverButton = promptButton(scene, "RateNever", &board, -262, kNeverTint, top, never, never2);
@@ -311,9 +313,7 @@ connFailed& connectionNotice(Scene& scene, int layer) {
                             50, kGold, top);
   build::image(scene, "ConnFailedIcon", &board, build::kCentre, {0, 70}, {170, 170},
                sprite("ui_icon_wifi_off", {96, 96}), top);
-  Text& advice =
-      build::text(scene, "ConnFailedAdvice", &board, build::kCentre, {0, -120}, {700, 150}, "", 44, kInk, top);
-  advice.outline = 0;
+  Text& advice = boardText(scene, "ConnFailedAdvice", &board, build::kCentre, {0, -120}, {700, 150}, "", 44, kInk, top);
   Button& close = build::button(scene, "ConnClose", &board, build::kTopRight, {-40, -40}, {110, 110},
                                 sprite("ui_close", {96, 96}), "", 0, top);
   connFailed* n = &notice;

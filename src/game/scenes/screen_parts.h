@@ -35,13 +35,18 @@ void addLanguageLoader(engine::Scene& scene);
 void addBackdrop(engine::Scene& scene);
 
 // A label whose text is the language table's text for `key` (TextTranslator). Light labels get
-// the dark rim that keeps them readable over pictures; pass `onBoard` for dark ink on a board.
+// the dark rim that keeps them readable over pictures; a board label is dark ink on a board,
+// without the rim.
 engine::Text& label(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                     engine::Vec2 offset, engine::Vec2 size, const std::string& key, float fontSize,
                     engine::Color color = kLight, int layer = 0);
 engine::Text& boardLabel(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                          engine::Vec2 offset, engine::Vec2 size, const std::string& key, float fontSize,
                          engine::Color color = kInk, int layer = 0);
+// A text the code writes (a number, a price, a message), on a board: dark ink without the rim.
+engine::Text& boardText(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                        engine::Vec2 offset, engine::Vec2 size, const std::string& value, float fontSize,
+                        engine::Color color = kInk, int layer = 0);
 // The same for a rich-text label (RichTextTranslator): its texts may colour words.
 engine::RichText& richLabel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                             engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, const std::string& key,

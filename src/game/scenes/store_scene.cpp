@@ -282,9 +282,8 @@ CardButton cardButton(Scene& scene, GameObject& cardObject, const std::string& n
   Button& b = build::button(scene, name, &cardObject, build::kCentre, kButtonAt * scale, kButtonSize * scale,
                             sprite("ui_select_button", kButtonArt), "", 0, kOnCardLayer);
   b.gameObject().getComponent<Image>()->color = kWood;
-  Text& label = build::text(scene, name + "Label", &b.gameObject(), build::kCentre, Vec2{0, 3} * scale,
-                            (kButtonSize - Vec2{32, 26}) * scale, price, 46 * scale, kDarkWood, kLabelLayer);
-  label.outline = 0;
+  Text& label = screen::boardText(scene, name + "Label", &b.gameObject(), build::kCentre, Vec2{0, 3} * scale,
+                                  (kButtonSize - Vec2{32, 26}) * scale, price, 46 * scale, kDarkWood, kLabelLayer);
   label.minFontSize = 22;
   b.onClick.push_back(std::move(press));
   return {&b, &label};
@@ -430,9 +429,8 @@ void buildSpells(Scene& scene, const Controllers& c, const Slots& slots) {
                                        kWood, kLabelLayer);
     caption.align = Text::Align::Right;
     caption.minFontSize = 20;
-    Text& number = build::text(scene, s.countName, &o, build::kCentre, line + Vec2{84, 0} * at.scale,
-                               Vec2{128, 50} * at.scale, "0", 36, kInk, kLabelLayer);
-    number.outline = 0;
+    Text& number = screen::boardText(scene, s.countName, &o, build::kCentre, line + Vec2{84, 0} * at.scale,
+                                     Vec2{128, 50} * at.scale, "0", 36, kInk, kLabelLayer);
     number.align = Text::Align::Left;
     number.minFontSize = 14;
     c.store->*s.count = &number;
@@ -460,9 +458,8 @@ void buildCoinsGems(Scene& scene, const Controllers& c, const Slots& slots) {
     const auto& r = rewards[i];
     const CardPlace at = places[static_cast<size_t>(i)];
     GameObject& o = card(scene, p, std::string(r.name) + "Card", at, r.picture, {80, 80}, 0.8f);
-    Text& amount = build::text(scene, std::string(r.name) + "Amount", &o, build::kCentre, kLineAt * at.scale,
-                               Vec2{200, 60} * at.scale, r.amount, 52, kInk, kLabelLayer);
-    amount.outline = 0;
+    screen::boardText(scene, std::string(r.name) + "Amount", &o, build::kCentre, kLineAt * at.scale,
+                      Vec2{200, 60} * at.scale, r.amount, 52, kInk, kLabelLayer);
     GameObject& rewardSlot =
         build::ui(scene, r.slotName, &o, build::kCentre, kButtonAt * at.scale, kButtonSize, kOnCardLayer);
     c.anim->*r.animation = &pressAnimation(rewardSlot);
@@ -507,9 +504,8 @@ GameObject& bubble(Scene& scene, const std::string& name, Tail tail, float scale
   GameObject& o = build::image(scene, name, nullptr, build::kCentre, {0, 0}, kBubbleArt * scale,
                                sprite(bubblePicture(tail), kBubbleArt), kBubbleLayer)
                       .gameObject();
-  Text& t = build::text(scene, name + "Text", &o, build::kCentre, kBubbleTextAt * scale, kBubbleTextSize * scale, "",
-                        32, kInk, kBubbleLayer);
-  t.outline = 0;
+  Text& t = screen::boardText(scene, name + "Text", &o, build::kCentre, kBubbleTextAt * scale, kBubbleTextSize * scale,
+                              "", 32, kInk, kBubbleLayer);
   t.minFontSize = 18;
   text = &t;
   o.setActive(false);
