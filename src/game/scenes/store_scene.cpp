@@ -5,6 +5,7 @@
 // their bubbles, the not-enough notices) are made once and placed on the cards of the panel shown.
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -302,19 +303,19 @@ struct ItemCard {
   Ref<Animator> ButtonsAnim::*animation;
 };
 
-void itemCards(Scene& scene, const Controllers& c, Panel& p, const Slots& slots, const ItemCard* items, int count,
-               const std::vector<CardPlace>& places, float pictureScale = 1.0f) {
-  for (int i = 0; i < count; ++i) {
+void itemCards(Scene& scene, const Controllers& c, Panel& p, const Slots& slots, std::span<const ItemCard> items,
+               const std::vector<CardPlace>& places) {
+  for (size_t i = 0; i < items.size(); ++i) {
     const ItemCard& item = items[i];
-    const CardPlace at = places[static_cast<size_t>(i)];
-    GameObject& o = card(scene, p, std::string(item.name) + "Card", at, item.picture, item.pictureArt, pictureScale);
+    const CardPlace at = places[i];
+    GameObject& o = card(scene, p, std::string(item.name) + "Card", at, item.picture, item.pictureArt);
     Store* store = c.store;
     const auto op = item.press;
     const CardButton b = cardButton(scene, o, item.name, at.scale, item.price, [store, op] { (store->*op)(); });
     c.store->*item.button = b.button;
     c.store->*item.label = b.label;
     c.anim->*item.animation = &pressAnimation(b.button->gameObject());
-    placeSlot(p, slots, i, at);
+    placeSlot(p, slots, static_cast<int>(i), at);
   }
 }
 
@@ -342,7 +343,7 @@ void buildCharacters(Scene& scene, const Controllers& c, const Slots& slots) {
       {"BuyGalactic", "hero_galactic_idle", hero, "15", &Store::buyGalactic, &Store::button4, &Store::buttonLabel4,
        &ButtonsAnim::chb5},
   };
-  itemCards(scene, c, p, slots, items, 5, row(5, kRowY, 356, kLargeCard));
+  itemCards(scene, c, p, slots, items, row(5, kRowY, 356, kLargeCard));
 }
 
 void buildEnemies(Scene& scene, const Controllers& c, const Slots& slots) {
@@ -359,7 +360,7 @@ void buildEnemies(Scene& scene, const Controllers& c, const Slots& slots) {
       {"BuyEnemy3", "enemy_3_idle", enemy, "10", &Store::buyEnemy3, &Store::button3Enemy, &Store::button3EnemyLabel,
        &ButtonsAnim::enem4},
   };
-  itemCards(scene, c, p, slots, items, 4, row(4, kRowY, 390, kLargeCard));
+  itemCards(scene, c, p, slots, items, row(4, kRowY, 390, kLargeCard));
 }
 
 void buildBackpacks(Scene& scene, const Controllers& c, const Slots& slots) {
@@ -387,7 +388,7 @@ void buildBackpacks(Scene& scene, const Controllers& c, const Slots& slots) {
   // Five above, the three biggest below.
   std::vector<CardPlace> places = row(5, kUpperRowY, 300, kSmallCard);
   for (const CardPlace& below : row(3, kLowerRowY, 300, kSmallCard)) places.push_back(below);
-  itemCards(scene, c, p, slots, items, kSlots, places, 1.0f);
+  itemCards(scene, c, p, slots, items, places);
   // The seventh backpack comes with the galactic character: until then a lock lies over its card
   // and its button cannot be used.
   const CardPlace last = places.back();
@@ -512,8 +513,6 @@ GameObject& bubble(Scene& scene, const std::string& name, Tail tail, float scale
   return o;
 }
 
-// The pieces each slot shares between the panels: its info button and bubble, its not-enough
-// notice and its price icons. The panels place them.
 // Each slot's info button and its bubble.
 void addInfoButtons(Scene& scene, StoreButtons& sb, Slots& slots) {
   Ref<GameObject>* infos[] = {&sb.info1, &sb.info2, &sb.info3, &sb.info4, &sb.info5, &sb.info6, &sb.info7, &sb.info8};
@@ -564,22 +563,17 @@ void addNotices(Scene& scene, Store& st, Slots& slots) {
 
 // Price icons: coins for slots 0 .. 4, gems for slots 3 .. 6; the store and its buttons share them.
 void addPriceIcons(Scene& scene, StoreButtons& sb, Store& st, Slots& slots) {
+  // Slot N's icon is named after the slot's number from 1 ("coin1", "gem4").
+  const auto icon = [&scene](const std::string& picture, size_t slot) {
+    Image& i = build::image(scene, picture + std::to_string(slot + 1), nullptr, build::kCentre, {0, 0},
+                            {kPriceIconSize, kPriceIconSize}, sprite("ui_" + picture, {80, 80}), kIconLayer);
+    i.raycastTarget = false;
+    return &i.gameObject();
+  };
   Ref<GameObject>* coins[] = {&sb.coin1, &sb.coin2, &sb.coin3, &sb.coin4, &sb.coin5};
   Ref<GameObject>* gems[] = {&sb.gem4, &sb.gem5, &sb.gem6, &sb.gem7};
-  for (int i = 0; i < 5; ++i) {
-    Image& icon = build::image(scene, "coin" + std::to_string(i + 1), nullptr, build::kCentre, {0, 0},
-                               {kPriceIconSize, kPriceIconSize}, sprite("ui_coin", {80, 80}), kIconLayer);
-    icon.raycastTarget = false;
-    slots[static_cast<size_t>(i)].coin = &icon.gameObject();
-    *coins[i] = &icon.gameObject();
-  }
-  for (int i = 0; i < 4; ++i) {
-    Image& icon = build::image(scene, "gem" + std::to_string(i + 4), nullptr, build::kCentre, {0, 0},
-                               {kPriceIconSize, kPriceIconSize}, sprite("ui_gem", {80, 80}), kIconLayer);
-    icon.raycastTarget = false;
-    slots[static_cast<size_t>(i + 3)].gem = &icon.gameObject();
-    *gems[i] = &icon.gameObject();
-  }
+  for (size_t i = 0; i < std::size(coins); ++i) *coins[i] = slots[i].coin = icon("coin", i);
+  for (size_t i = 0; i < std::size(gems); ++i) *gems[i] = slots[i + 3].gem = icon("gem", i + 3);
   st.coin2 = sb.coin2;
   st.coin3 = sb.coin3;
   st.coin4 = sb.coin4;
@@ -589,6 +583,8 @@ void addPriceIcons(Scene& scene, StoreButtons& sb, Store& st, Slots& slots) {
   st.gem7 = sb.gem7;
 }
 
+// The pieces each slot shares between the panels: its info button and bubble, its not-enough
+// notice and its price icons. The panels place them.
 Slots buildSlots(Scene& scene, const Controllers& c) {
   Slots slots;
   addInfoButtons(scene, *c.buttons, slots);
