@@ -177,6 +177,15 @@ AudioSource& arrivalSound(Scene& scene, GameObject& counter, const std::string& 
 constexpr float kFlightSpread = 150;
 constexpr float kShortestFlight = 0.55f, kLongestFlight = 1.25f;
 constexpr float kCoinSize = 50, kGemSize = 56;
+
+// The flights' timing, the same for both counters (whose other fields have names of their own).
+template <class Counter>
+void setFlightTiming(Counter& counter) {
+  counter.minAnimDuration = kShortestFlight;
+  counter.maxAnimDuration = kLongestFlight;
+  counter.easeType = Ease::InQuad;
+  counter.spread = kFlightSpread;
+}
 }  // namespace
 
 Counters counters(Scene& scene, const CounterPlates& p) {
@@ -189,10 +198,7 @@ Counters counters(Scene& scene, const CounterPlates& p) {
   coins.animatedCoinTemplate = &flyingPicture(scene, "FlyingCoin", "ui_coin", kCoinSize, p.flightLayer);
   coins.target = coinsText.gameObject().parent()->findChild("CoinsTextIcon");
   coins.maxCoins = p.maxCoins;
-  coins.minAnimDuration = kShortestFlight;
-  coins.maxAnimDuration = kLongestFlight;
-  coins.easeType = Ease::InQuad;
-  coins.spread = kFlightSpread;
+  setFlightTiming(coins);
   coins.cpool = &arrivalSound(scene, coinFrame, "CoinArrives", "coin", 0.8f);
   coins.cpoolFast = &arrivalSound(scene, coinFrame, "CoinsPour", "coin_fast", 0.8f);
 
@@ -202,10 +208,7 @@ Counters counters(Scene& scene, const CounterPlates& p) {
   gems.animatedGemTemplate = &flyingPicture(scene, "FlyingGem", "ui_gem", kGemSize, p.flightLayer);
   gems.target = gemsText.gameObject().parent()->findChild("GemsTextIcon");
   gems.maxGems = p.maxGems;
-  gems.minAnimDuration = kShortestFlight;
-  gems.maxAnimDuration = kLongestFlight;
-  gems.easeType = Ease::InQuad;
-  gems.spread = kFlightSpread;
+  setFlightTiming(gems);
   gems.gpool = &arrivalSound(scene, gemFrame, "GemArrives", "gem", 0.8f);
   gems.gpoolFast = &arrivalSound(scene, gemFrame, "GemsPour", "gem_fast", 0.8f);
   return {&coins, &gems};

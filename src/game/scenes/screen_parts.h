@@ -91,7 +91,8 @@ void titleBanner(engine::Scene& scene, engine::Vec2 offset, float width, const s
 // The coin and gem counters of a screen that pays rewards: the plates "CoinsText" and "GemsText",
 // whose icons the flying coins and gems make for, the counters (CoinsManager, GemsManager) on
 // objects of their own anchored where the plates are, the flying pictures above everything else on
-// `flightLayer`, and the four arrival sounds. `maxCoins` and `maxGems` size the pools.
+// `flightLayer`, and the four arrival sounds. `maxCoins` and `maxGems` size the pools as the
+// counters take them (the gems' pool holds maxGems + 1).
 struct CounterPlates {
   engine::Vec2 anchor;
   engine::Vec2 coinsAt, gemsAt;  // the plates' offsets from the anchor
