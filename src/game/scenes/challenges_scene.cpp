@@ -22,7 +22,7 @@ using namespace engine;
 namespace {
 
 // Where things stand, in reference pixels. The top bar: Back, the title, the counters, the music.
-constexpr float kTopBarY = -80;  // from the top edge
+using screen::kTopBarY;
 constexpr Vec2 kTitleAt{-330, kTopBarY};
 constexpr float kTitleWidth = 500;
 constexpr Vec2 kCoinsAt{230, kTopBarY}, kGemsAt{610, kTopBarY};

@@ -204,7 +204,7 @@ void buildHeader(Scene& scene, ChangeScene& change) {
   screen::titleBanner(scene, {0, -92}, 605, "HOWTO_TITLE", 56);
   ChangeScene* c = &change;
   screen::backButton(scene, [c] { c->Back(); });
-  screen::languagePicker(scene, build::kTopRight, {-250, -80}, true);
+  screen::languagePicker(scene, build::kTopRight, {-250, screen::kTopBarY}, true);
 }
 
 }  // namespace

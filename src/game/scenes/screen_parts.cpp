@@ -215,7 +215,7 @@ Counters counters(Scene& scene, const CounterPlates& p) {
 }
 
 Button& backButton(Scene& scene, std::function<void()> back) {
-  Button& b = woodButton(scene, "Back", nullptr, build::kTopLeft, {190, -80}, {{300, 110}, 44, ""}, "BACK", 5);
+  Button& b = woodButton(scene, "Back", nullptr, build::kTopLeft, {190, kTopBarY}, {{300, 110}, 44, ""}, "BACK", 5);
   b.onClick.push_back(std::move(back));
   scene.engine().bindKey(SDL_SCANCODE_ESCAPE, "Back");
   return b;

@@ -107,7 +107,11 @@ struct Counters {
 };
 Counters counters(engine::Scene& scene, const CounterPlates& plates);
 
-// The Back button in the top left corner; Escape presses it.
+// Where a screen's top bar stands: Back and what shares its row, in reference pixels from the
+// screen's top edge.
+inline constexpr float kTopBarY = -80;
+
+// The Back button in the top left corner, on the top bar; Escape presses it.
 engine::Button& backButton(engine::Scene& scene, std::function<void()> back);
 
 // A language picker named "LanguagePicker": the globe and a dropdown of "English" and "Español"

@@ -91,7 +91,7 @@ constexpr float kUpperRowY = 75, kLowerRowY = -330;     // the backpacks' two
 constexpr float kLargeCard = 0.9f, kSmallCard = 0.72f;  // scales of the card picture
 
 // The top bar, along the screen's top edge as Back is; the tabs, above the cards.
-constexpr float kTopY = -80;
+using screen::kTopBarY;
 constexpr float kTabY = 335;
 constexpr Vec2 kTabSize{300, 110};
 constexpr float kTabStep = 310;
@@ -165,11 +165,11 @@ Animator& pressAnimation(GameObject& o) {
 void buildTopBar(Scene& scene, const Controllers& c) {
   StoreButtons* buttons = c.buttons;
   screen::backButton(scene, [buttons] { buttons->Back(); });
-  screen::label(scene, "StoreTitle", nullptr, build::kTop, {-320, kTopY}, {540, 96}, "STORE_TITLE", 72, kGold);
+  screen::label(scene, "StoreTitle", nullptr, build::kTop, {-320, kTopBarY}, {540, 96}, "STORE_TITLE", 72, kGold);
   // The totals are counters, so a rewarded advertisement's coins and gems fly into them.
   constexpr float kCoinsX = 170, kGemsX = 660;
   const screen::Counters counters = screen::counters(
-      scene, {build::kTop, {kCoinsX, kTopY}, {kGemsX, kTopY}, "", "", ad::kRewardCoins, ad::kRewardGems - 1});
+      scene, {build::kTop, {kCoinsX, kTopBarY}, {kGemsX, kTopBarY}, "", "", ad::kRewardCoins, ad::kRewardGems - 1});
   c.store->moneyText = counters.coins->coinUIText;
   c.store->gemsText = counters.gems->gemsUIText;
   const struct {
@@ -182,7 +182,7 @@ void buildTopBar(Scene& scene, const Controllers& c) {
       {"PlusGems", kGemsX, &ButtonsAnim::plusgems, &StoreButtons::plusG},
   };
   for (const auto& t : pluses) {
-    Button& plus = build::button(scene, t.plus, nullptr, build::kTop, {t.x + 228, kTopY}, {76, 76},
+    Button& plus = build::button(scene, t.plus, nullptr, build::kTop, {t.x + 228, kTopBarY}, {76, 76},
                                  sprite("ui_plus", {72, 72}), "", 0, kInfoLayer);
     c.anim->*t.press = &pressAnimation(plus.gameObject());
     const auto open = t.open;
