@@ -21,7 +21,8 @@ int openPausePanel(Engine& engine) {
   const int opened = engine.openOverlay(
       [id, loop](Scene& layer) {
         // A tap anywhere lands on the shade, which is the button that ends the pause.
-        Button& resume = build::button(layer, kPauseResume, nullptr, build::kCentre, {0, 0}, {4000, 3000}, nullptr);
+        Button& resume =
+            build::button(layer, kPauseResume, nullptr, build::kCentre, {0, 0}, screen::kShadeSize, nullptr);
         resume.gameObject().getComponent<Image>()->color = Color{0.02f, 0.06f, 0.05f, 0.55f};
         resume.pressedTint = Color::white();
         resume.onClick.push_back([id, loop] { loop->closeOverlay(*id); });

@@ -442,7 +442,7 @@ GOMenu& addResultsController(Scene& scene, Built& b) {
 
 // The dimmed screen and the board on it that the controller shows at game over.
 GameObject& addResultsBoard(Scene& scene, GOMenu& go) {
-  GameObject& shade = build::ui(scene, "ResultsShade", nullptr, build::kCentre, {0, 0}, {4000, 3000}, 30);
+  GameObject& shade = build::ui(scene, "ResultsShade", nullptr, build::kCentre, {0, 0}, screen::kShadeSize, 30);
   shade.addComponent<Image>().color = Color{0, 0, 0, 0.5f};
   GameObject& sheet = build::ui(scene, "ResultsPanel", &shade, build::kCentre, {0, 10}, screen::kPanelArt, 31);
   sheet.addComponent<Image>(sprite("ui_panel", screen::kPanelArt));

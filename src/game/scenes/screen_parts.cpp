@@ -252,7 +252,7 @@ struct Popup {
   float scale;  // of the board's picture
 };
 Popup popup(Scene& scene, const std::string& name, float width, int layer) {
-  GameObject& shade = build::ui(scene, name + "Popup", nullptr, build::kCentre, {0, 0}, {4000, 3000}, layer);
+  GameObject& shade = build::ui(scene, name + "Popup", nullptr, build::kCentre, {0, 0}, kShadeSize, layer);
   shade.addComponent<Image>().color = Color{0, 0, 0, 0.55f};
   const float scale = width / kPanelArt.x;
   GameObject& board = build::image(scene, name + "Board", &shade, build::kCentre, {0, 0}, kPanelArt * scale,

@@ -81,6 +81,9 @@ engine::Button& tintedButton(engine::Scene& scene, const std::string& name, engi
 engine::Text& plate(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                     engine::Vec2 offset, const std::string& icon, const std::string& captionKey);
 
+// A shade behind a popup, in reference pixels: wider and taller than any wide screen shows.
+inline constexpr engine::Vec2 kShadeSize{4000, 3000};
+
 // ui_panel, the popups' board: its picture's own size, and its top plank's middle above its centre.
 inline constexpr engine::Vec2 kPanelArt{1100, 800};
 inline constexpr float kPanelTitleY = 302;
