@@ -27,7 +27,6 @@ namespace {
 constexpr Vec2 kPlateSize{360, 100};
 constexpr float kPlateIconX = 50;  // the round frame's centre
 constexpr float kPlateNumberLeft = 100, kPlateNumberRight = 335;
-constexpr Vec2 kDropdownSize{420, 96};
 constexpr float kDropdownTextLeft = 24, kDropdownTextRight = 330;
 
 constexpr Vec2 kTitleBannerSize{1100, 300};  // its light middle's centre 31 below the picture's
@@ -222,14 +221,14 @@ Button& backButton(Scene& scene, std::function<void()> back) {
 }
 
 GameObject& languagePicker(Scene& scene, Vec2 anchor, Vec2 offset, bool rich) {
-  GameObject& o = build::ui(scene, "LanguagePicker", nullptr, anchor, offset, kDropdownSize, 5);
-  o.addComponent<Image>(sprite("ui_dropdown", kDropdownSize)).preserveAspect = false;
+  GameObject& o = build::ui(scene, "LanguagePicker", nullptr, anchor, offset, kLanguagePickerSize, 5);
+  o.addComponent<Image>(sprite("ui_dropdown", kLanguagePickerSize)).preserveAspect = false;
   auto& dropdown = o.addComponent<Dropdown>();
   dropdown.options = {"English", "Español"};
   // The globe hangs off the box's left end; a press on it picks as one on the box does.
-  build::image(scene, "LanguageGlobe", &o, build::kCentre, {-kDropdownSize.x * 0.5f - 44, 0}, {88, 88},
-               sprite("ui_icon_globe", {96, 96}), 5);
-  const Vec2 captionAt{(kDropdownTextLeft + kDropdownTextRight) * 0.5f - kDropdownSize.x * 0.5f, 2};
+  build::image(scene, "LanguageGlobe", &o, build::kCentre, {-(kLanguagePickerSize.x + kLanguageGlobeSize) * 0.5f, 0},
+               {kLanguageGlobeSize, kLanguageGlobeSize}, sprite("ui_icon_globe", {96, 96}), 5);
+  const Vec2 captionAt{(kDropdownTextLeft + kDropdownTextRight) * 0.5f - kLanguagePickerSize.x * 0.5f, 2};
   const Vec2 captionSize{kDropdownTextRight - kDropdownTextLeft, 60};
   GameObject& caption = build::ui(scene, "LanguagePickerLabel", &o, build::kCentre, captionAt, captionSize, 5);
   Text& text = rich ? caption.addComponent<RichText>(dropdown.options[0], 40.0f, kInk)

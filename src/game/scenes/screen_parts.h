@@ -119,6 +119,9 @@ engine::Button& backButton(engine::Scene& scene, std::function<void()> back);
 
 // A language picker named "LanguagePicker": the globe and a dropdown of "English" and "Español"
 // (positions 0 and 1, codes "en" and "sp"). `rich` makes it the rich-text one (RichLangDropDown).
+// The offset places the dropdown's box, kLanguagePickerSize; the globe hangs off its left end.
+inline constexpr engine::Vec2 kLanguagePickerSize{420, 96};
+inline constexpr float kLanguageGlobeSize = 88;
 engine::GameObject& languagePicker(engine::Scene& scene, engine::Vec2 anchor, engine::Vec2 offset, bool rich);
 
 // The rate-us prompt over the whole screen, hidden until shown, on `layer` and above, with its
