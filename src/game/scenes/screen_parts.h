@@ -1,8 +1,10 @@
 #pragma once
 // The pieces the screens share, so that each screen's builder is data: the language loader,
-// labels whose texts come from the language table, the jungle backdrop, wooden buttons with a
-// caption and an icon, tinted buttons whose caption the code writes, number plates, a screen's
-// title, the coin and gem counters, the Back button, the language pickers and the rate-us prompt.
+// labels whose texts come from the language table and texts the code writes on boards, the jungle
+// backdrop, wooden buttons with a caption and an icon, tinted buttons whose caption the code
+// writes, number plates, a screen's title, the coin and gem counters, the Back button on the top
+// bar, the language pickers, the rate-us prompt, the no-connection popup, the advertising
+// controller and its reward buttons.
 
 #include <functional>
 #include <string>
