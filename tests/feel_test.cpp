@@ -12,7 +12,6 @@
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Scoree.h"
 #include "game/hazards/GOMenu.h"
-#include "game/scenes/pause_panel.h"
 #include "game/scenes/turn_hint.h"
 #include "tests/support/play_fixture.h"
 

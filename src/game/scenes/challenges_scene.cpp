@@ -5,13 +5,12 @@
 
 #include <string>
 
-#include "engine/audio.h"
-#include "engine/engine.h"
 #include "game/economy/CoinsManager.h"
 #include "game/economy/GemsManager.h"
 #include "game/menus/AudioManager.h"
 #include "game/menus/Challenges.h"
 #include "game/scenes/build_helpers.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
 #include "game/scenes/sound_controls.h"
@@ -22,10 +21,8 @@ using namespace engine;
 
 namespace {
 
-const Color kClaimGreen = Color::rgb255(46, 125, 50);
-
 // Where things stand, in reference pixels. The top bar: Back, the title, the counters, the music.
-constexpr float kTopBarY = -80;  // from the top edge
+using screen::kTopBarY;
 constexpr Vec2 kTitleAt{-330, kTopBarY};
 constexpr float kTitleWidth = 500;
 constexpr Vec2 kCoinsAt{230, kTopBarY}, kGemsAt{610, kTopBarY};
@@ -93,13 +90,12 @@ Row buildRow(Scene& scene, Challenges& challenges, int n) {
 
   build::image(scene, name + "RewardIcon", &row, build::kCentre, {kRewardIconX, 0}, {kRewardIconSize, kRewardIconSize},
                sprite(reward.coins ? "ui_coin" : "ui_gem", {96, 96}));
-  Text& amount = build::text(scene, name + "Reward", &row, build::kCentre, {kRewardAmountX, 2},
-                             {kRewardAmountWidth, 52}, std::to_string(reward.amount), 40, screen::kInk);
-  amount.outline = 0;
+  Text& amount = screen::boardText(scene, name + "Reward", &row, build::kCentre, {kRewardAmountX, 2},
+                                   {kRewardAmountWidth, 52}, std::to_string(reward.amount), 40);
   amount.align = Text::Align::Left;
 
   Button& claim = screen::tintedButton(scene, "Claim" + std::to_string(n), &row, build::kCentre, kClaimAt,
-                                       {kClaimSize, kClaimGreen, 34, false});
+                                       {kClaimSize, palette::kJungleGreen, 34, false});
   claim.interactable = false;
   Challenges* c = &challenges;
   const ClaimOperation press = kClaims[static_cast<size_t>(n - 1)];

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/scenes/build_helpers.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/screen_parts.h"
 
 namespace tandleberry {
@@ -13,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-const Color kTitleGreen = Color::rgb255(30, 77, 43);
+using palette::kTitleGreen;
 
 // ad_card_bg: its light board, in the card's own pixels, 20 below the card's middle (docs/art.md).
 constexpr Vec2 kCardSize{1920, 1080};

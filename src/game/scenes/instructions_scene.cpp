@@ -3,15 +3,13 @@
 // rotten fruit and the two chances, the spells, the results and earnings. Each page is a grid of
 // boards described as data below; the Spanish page gives its longer texts a size smaller.
 
-#include <SDL_scancode.h>
-
 #include <string>
 #include <vector>
 
-#include "engine/engine.h"
 #include "game/menus/ChangeScene.h"
 #include "game/menus/Instructions.h"
 #include "game/scenes/build_helpers.h"
+#include "game/scenes/palette.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/screen_parts.h"
 
@@ -20,8 +18,6 @@ namespace tandleberry {
 using namespace engine;
 
 namespace {
-
-const Color kHeading = Color::rgb255(46, 125, 50);
 
 // A board of the page and what stands on it, in reference pixels from the board's centre.
 struct Picture {
@@ -163,7 +159,7 @@ void buildBoard(Scene& scene, GameObject& page, const std::string& prefix, const
                                   sprite(b.wide ? "ui_howto_card_wide" : "ui_howto_card", size))
                          .gameObject();
   screen::boardLabel(scene, prefix + b.name + "Heading", &card, build::kCentre, {0, kHeadingY}, {size.x - 80, 44},
-                     b.heading, 36 - fontStep, kHeading);
+                     b.heading, 36 - fontStep, palette::kJungleGreen);
   int n = 0;
   for (const Picture& p : b.pictures)
     build::image(scene, prefix + b.name + "Picture" + std::to_string(++n), &card, build::kCentre, p.at,
@@ -180,14 +176,13 @@ void buildBoard(Scene& scene, GameObject& page, const std::string& prefix, const
     if (k.translated)
       screen::boardLabel(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 24);
     else
-      build::text(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 28, screen::kInk).outline =
-          0;
+      screen::boardText(scene, cap.name() + "Name", &cap, build::kCentre, {0, 3}, face, k.label, 28);
   }
   n = 0;
   for (const Words& w : b.words) {
     const std::string name = prefix + b.name + "Text" + std::to_string(++n);
     if (!w.translated) {
-      build::text(scene, name, &card, build::kCentre, w.at, w.size, w.key, w.fontSize, screen::kInk).outline = 0;
+      screen::boardText(scene, name, &card, build::kCentre, w.at, w.size, w.key, w.fontSize);
       continue;
     }
     RichText& t = screen::richLabel(scene, name, &card, build::kCentre, w.at, w.size, w.key, w.fontSize - fontStep);
@@ -209,7 +204,7 @@ void buildHeader(Scene& scene, ChangeScene& change) {
   screen::titleBanner(scene, {0, -92}, 605, "HOWTO_TITLE", 56);
   ChangeScene* c = &change;
   screen::backButton(scene, [c] { c->Back(); });
-  screen::languagePicker(scene, build::kTopRight, {-250, -80}, true);
+  screen::languagePicker(scene, build::kTopRight, {-250, screen::kTopBarY}, true);
 }
 
 }  // namespace

@@ -34,9 +34,10 @@ constexpr float kRowStep = 470;
 constexpr float kBottomRowY = 85;
 constexpr float kRewardX = 200;
 constexpr Vec2 kRewardSize{360, 130};
-// The picker's box (420 wide, its globe hanging off the left end) from the left edge, and Exit's
-// middle from the right edge; the screen is at least 1920 reference pixels wide.
-constexpr float kPickerX = 40 + 88 + 210 + 10, kPickerHalfWidth = 210;
+// The picker's box (its globe hanging off the left end) from the left edge, and Exit's middle from
+// the right edge; the screen is at least 1920 reference pixels wide.
+constexpr float kPickerHalfWidth = screen::kLanguagePickerSize.x / 2;
+constexpr float kPickerX = 40 + screen::kLanguageGlobeSize + kPickerHalfWidth + 10;
 constexpr float kExitX = -170, kExitHalfWidth = 140;
 static_assert(-kRewardX - kRewardSize.x / 2 > -960 + kPickerX + kPickerHalfWidth + 10,
               "the coins reward button runs into the language picker");

@@ -10,8 +10,8 @@ namespace tandleberry {
 using namespace engine;
 
 namespace {
-constexpr Vec2 kPanelArt{1100, 800};  // ui_panel: its top plank's middle 302 above the centre
-constexpr float kPanelTitleY = 302;
+using screen::kPanelArt;
+using screen::kPanelTitleY;
 constexpr float kScale = 760.0f / kPanelArt.x;
 }  // namespace
 
@@ -21,7 +21,8 @@ int openPausePanel(Engine& engine) {
   const int opened = engine.openOverlay(
       [id, loop](Scene& layer) {
         // A tap anywhere lands on the shade, which is the button that ends the pause.
-        Button& resume = build::button(layer, kPauseResume, nullptr, build::kCentre, {0, 0}, {4000, 3000}, nullptr);
+        Button& resume =
+            build::button(layer, kPauseResume, nullptr, build::kCentre, {0, 0}, screen::kShadeSize, nullptr);
         resume.gameObject().getComponent<Image>()->color = Color{0.02f, 0.06f, 0.05f, 0.55f};
         resume.pressedTint = Color::white();
         resume.onClick.push_back([id, loop] { loop->closeOverlay(*id); });

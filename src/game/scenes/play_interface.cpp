@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/animator.h"
-#include "engine/audio.h"
 #include "engine/engine.h"
 #include "engine/graphics.h"
 #include "engine/particles.h"
@@ -71,13 +70,6 @@ constexpr float kChanceMarkSpacing = 95;
 // A spell button the profile holds none of is greyed out.
 constexpr Color kSpellDisabledTint{0.35f, 0.35f, 0.35f, 0.6f};
 const Color kNewBestRed = Color::rgb255(198, 40, 40);  // the results panel's "New best!"
-
-// Text written on a light board: dark, without the rim that keeps text readable over the jungle.
-Text& boardText(Text& t, Color c) {
-  t.color = c;
-  t.outline = 0;
-  return t;
-}
 
 AnimState keyed(const std::string& name, float length, bool loop, std::vector<AnimTrack> tracks) {
   AnimState s;
@@ -191,8 +183,7 @@ void buildPause(Scene& scene) {
 void buildScore(Scene& scene) {
   build::image(scene, "ScoreBadge", nullptr, build::kTopLeft, {185, -62}, {300, 103},
                sprite("ui_score_badge", {320, 110}));
-  Text& scoreText = boardText(
-      build::text(scene, "ScoreText", nullptr, build::kTopLeft, {185, -60}, {240, 90}, "0", 60, kLight), kInk);
+  Text& scoreText = screen::boardText(scene, "ScoreText", nullptr, build::kTopLeft, {185, -60}, {240, 90}, "0", 60);
   scene.findWithTag(tags::kScore)->getComponent<Scoree>()->scoreText = &scoreText;
 }
 
@@ -420,8 +411,8 @@ void buildChallengePopup(Scene& scene) {
   // 760 × 80 round (0, −4), with its top plank round y +56. The check mark hangs off the left end.
   Text& challengeTitle = screen::label(scene, "ChallengeTitle", &board, build::kCentre, {0, 62}, {600, 52},
                                        "CHALLENGE_COMPLETED", 38, kGold, 21);
-  Text& challengeText = boardText(
-      build::text(scene, "ChallengeText", &board, build::kCentre, {12, -6}, {720, 78}, "", 32, kLight, 21), kInk);
+  Text& challengeText =
+      screen::boardText(scene, "ChallengeText", &board, build::kCentre, {12, -6}, {720, 78}, "", 32, kInk, 21);
   challengeText.minFontSize = 20;
   Image& check = build::image(scene, "ChallengeCheck", &board, build::kCentre, {-455, 6}, {112, 112},
                               sprite("ui_check", {120, 120}), 21);
@@ -451,10 +442,10 @@ GOMenu& addResultsController(Scene& scene, Built& b) {
 
 // The dimmed screen and the board on it that the controller shows at game over.
 GameObject& addResultsBoard(Scene& scene, GOMenu& go) {
-  GameObject& shade = build::ui(scene, "ResultsShade", nullptr, build::kCentre, {0, 0}, {4000, 3000}, 30);
+  GameObject& shade = build::ui(scene, "ResultsShade", nullptr, build::kCentre, {0, 0}, screen::kShadeSize, 30);
   shade.addComponent<Image>().color = Color{0, 0, 0, 0.5f};
-  GameObject& sheet = build::ui(scene, "ResultsPanel", &shade, build::kCentre, {0, 10}, {1100, 800}, 31);
-  sheet.addComponent<Image>(sprite("ui_panel", {1100, 800}));
+  GameObject& sheet = build::ui(scene, "ResultsPanel", &shade, build::kCentre, {0, 10}, screen::kPanelArt, 31);
+  sheet.addComponent<Image>(sprite("ui_panel", screen::kPanelArt));
   shade.setActive(false);
   go.gomenu = &shade;
   screen::label(scene, "ResultsTitle", &sheet, build::kTop, {0, -95}, {900, 90}, "RESULTS_TITLE", 72, kGold, 31);
@@ -469,8 +460,7 @@ Text& resultRow(Scene& scene, GameObject& sheet, const std::string& name, const 
   Text& l = screen::boardLabel(scene, name + "Label", &sheet, build::kCentre, {kRowX - 125, y}, {190, 60}, key, 38,
                                kWood, 31);
   l.align = Text::Align::Right;
-  Text& v = boardText(
-      build::text(scene, name, &sheet, build::kCentre, {kRowX + 100, y}, {200, 60}, value, 44, kLight, 31), kInk);
+  Text& v = screen::boardText(scene, name, &sheet, build::kCentre, {kRowX + 100, y}, {200, 60}, value, 44, kInk, 31);
   v.align = Text::Align::Left;
   return v;
 }
@@ -503,9 +493,8 @@ void addFruitCounts(Scene& scene, GameObject& sheet, GOMenu& go) {
     const float y = 150.0f - 70.0f * static_cast<float>(i);
     build::image(scene, std::string("ResultFruit") + std::to_string(i), &sheet, build::kCentre, {220, y}, {60, 60},
                  sprite(fruitIcons[i], {0.6f, 0.6f}), 31);
-    counts[i] = &boardText(build::text(scene, std::string("ResultFruitCount") + std::to_string(i), &sheet,
-                                       build::kCentre, {340, y}, {140, 60}, "0", 44, kLight, 31),
-                           kInk);
+    counts[i] = &screen::boardText(scene, std::string("ResultFruitCount") + std::to_string(i), &sheet, build::kCentre,
+                                   {340, y}, {140, 60}, "0", 44, kInk, 31);
     counts[i]->align = Text::Align::Left;
   }
   go.normalNumText = counts[0];

@@ -32,7 +32,6 @@ class Jump;
 class Player;
 
 struct Built {
-  engine::GameObject* camera = nullptr;
   engine::GameObject* player = nullptr;
   Player* hero = nullptr;
   Jump* jump = nullptr;

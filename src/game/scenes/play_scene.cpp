@@ -1,8 +1,6 @@
 // The play scene: the field, the character, the spawners, the hazards, the interface and the
 // sound sources, with every value the behaviours are tuned by.
 
-#include <SDL_scancode.h>
-
 #include <string>
 
 #include "engine/animator.h"
@@ -15,28 +13,18 @@
 #include "game/common/Floater.h"
 #include "game/common/OrthographicSize.h"
 #include "game/common/Tags.h"
-#include "game/gameplay/BackPackLimits.h"
 #include "game/gameplay/Food.h"
 #include "game/gameplay/FoodSpawn.h"
 #include "game/gameplay/Jump.h"
-#include "game/gameplay/Load.h"
 #include "game/gameplay/Player.h"
 #include "game/gameplay/Scoree.h"
 #include "game/hazards/CameraShake.h"
-#include "game/hazards/CountDown.h"
-#include "game/hazards/DecreaseChance.h"
 #include "game/hazards/EnemySpawn.h"
-#include "game/hazards/GOMenu.h"
-#include "game/hazards/Power.h"
 #include "game/hazards/end.h"
-#include "game/hazards/myTimer.h"
 #include "game/hazards/nme.h"
 #include "game/hazards/rottenFood.h"
 #include "game/menus/AudioManager.h"
-#include "game/menus/ChallengeCompleted.h"
-#include "game/profile/SaveData.h"
 #include "game/scenes/build_helpers.h"
-#include "game/scenes/palette.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/play_parts.h"
 #include "game/scenes/play_tuning.h"
@@ -50,9 +38,6 @@ using namespace engine;
 namespace L = layout;
 
 namespace {
-
-using palette::kGold;
-using palette::kLight;
 
 AnimState scaleState(const std::string& name, float length, bool loop, std::vector<AnimKey> sx, std::vector<AnimKey> sy,
                      Ref<GameObject> target = {}) {
@@ -144,13 +129,13 @@ GameObject& soundObject(Scene& scene, GameObject& parent, const std::string& nam
 }
 
 // The camera, the field's picture and the jungle beyond its sides.
-void addView(Scene& scene, Built& b) {
-  b.camera = &build::camera(scene, {0, L::kRinkCentreY, -10}, L::kRinkHeight * 0.5f);
-  b.camera->getComponent<Camera>()->background = Color::rgb255(15, 40, 30);
-  b.camera->addComponent<AppSet>();
+void addView(Scene& scene) {
+  GameObject& camera = build::camera(scene, {0, L::kRinkCentreY, -10}, L::kRinkHeight * 0.5f);
+  camera.getComponent<Camera>()->background = Color::rgb255(15, 40, 30);
+  camera.addComponent<AppSet>();
   GameObject& rink = build::spriteObject(scene, "rink", sprite("rink", {L::kRinkWidth, L::kRinkHeight}),
                                          {0, L::kRinkCentreY, 0}, kOrderField);
-  b.camera->addComponent<OrthographicSize>().rink = rink.getComponent<SpriteRenderer>();
+  camera.addComponent<OrthographicSize>().rink = rink.getComponent<SpriteRenderer>();
   // Screens wider than the picture see dim jungle beyond its sides instead of a flat colour.
   for (float side : {-1.0f, 1.0f}) {
     GameObject& beyond = build::spriteObject(scene, side < 0 ? "JungleLeft" : "JungleRight",
@@ -167,7 +152,7 @@ void addView(Scene& scene, Built& b) {
                         sprite(side > 0 ? "rink_above" : "rink_below", {L::kRinkWidth, kBandHeight}),
                         {0, L::kRinkCentreY + side * (L::kRinkHeight + kBandHeight) * 0.5f, 0}, kOrderField);
   }
-  b.camera->addComponent<CameraShake>();
+  camera.addComponent<CameraShake>();
 }
 
 // The platforms, the walls and the fall-out area below the bottom row, where the pit between
@@ -227,8 +212,8 @@ void addDecorations(Scene& scene) {
   }
 }
 
-void buildField(Scene& scene, Built& b) {
-  addView(scene, b);
+void buildField(Scene& scene) {
+  addView(scene);
   addSolids(scene);
   addTurnMarkers(scene);
   addDecorations(scene);
@@ -541,7 +526,7 @@ void buildPlayScene(Scene& scene) {
   GameObject& scoreKeeper = scene.createObject("Score");
   scoreKeeper.setTag(tags::kScore);
   scoreKeeper.addComponent<Scoree>();
-  buildField(scene, b);
+  buildField(scene);
   buildAudio(scene, b);
   buildPlayer(scene, b);
   buildFruit(scene, b);

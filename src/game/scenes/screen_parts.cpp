@@ -27,19 +27,15 @@ namespace {
 constexpr Vec2 kPlateSize{360, 100};
 constexpr float kPlateIconX = 50;  // the round frame's centre
 constexpr float kPlateNumberLeft = 100, kPlateNumberRight = 335;
-constexpr Vec2 kDropdownSize{420, 96};
 constexpr float kDropdownTextLeft = 24, kDropdownTextRight = 330;
-constexpr Vec2 kPanelSize{1100, 800};  // ui_panel: its top plank's middle 302 above the centre
-constexpr float kPanelTitleY = 302;
 
 constexpr Vec2 kTitleBannerSize{1100, 300};  // its light middle's centre 31 below the picture's
 constexpr float kTitleY = 31;
 constexpr Vec2 kTitleSize{820, 124};
-const Color kTitleGreen = Color::rgb255(30, 77, 43);
 
-const Color kRateTint = palette::kJungleGreen;         // the prompt's own button
-const Color kLaterTint = Color::rgb255(135, 100, 81);  // wood
-const Color kNeverTint = Color::rgb255(75, 50, 41);    // dark wood
+const Color kRateTint = palette::kJungleGreen;  // the prompt's own button
+const Color kLaterTint = palette::kWood;
+const Color kNeverTint = palette::kDarkWood;
 const Color kShadow{0.17f, 0.11f, 0.07f, 0.55f};
 
 template <class Translator, class Label>
@@ -72,6 +68,13 @@ Text& label(Scene& scene, const std::string& name, GameObject* parent, Vec2 anch
 Text& boardLabel(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
                  const std::string& key, float fontSize, Color color, int layer) {
   return translatedLabel<TextTranslator, Text>(scene, name, parent, anchor, offset, size, key, fontSize, color, layer);
+}
+
+Text& boardText(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                const std::string& value, float fontSize, Color color, int layer) {
+  Text& t = build::text(scene, name, parent, anchor, offset, size, value, fontSize, color, layer);
+  t.outline = 0;
+  return t;
 }
 
 RichText& richLabel(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
@@ -132,11 +135,8 @@ Text& plate(Scene& scene, const std::string& name, GameObject* parent, Vec2 anch
   if (!captionKey.empty())
     label(scene, name + "Caption", &board, build::kCentre, {20, 86}, {340, 56}, captionKey, 34, kLight);
   const float numberWidth = kPlateNumberRight - kPlateNumberLeft;
-  Text& number =
-      build::text(scene, name, &board, build::kCentre, {kPlateNumberLeft + numberWidth * 0.5f - kPlateSize.x * 0.5f, 0},
-                  {numberWidth - 12, 44}, "0", 40, kInk);
-  number.outline = 0;
-  return number;
+  return boardText(scene, name, &board, build::kCentre,
+                   {kPlateNumberLeft + numberWidth * 0.5f - kPlateSize.x * 0.5f, 0}, {numberWidth - 12, 44}, "0", 40);
 }
 
 void titleBanner(Scene& scene, Vec2 offset, float width, const std::string& key, float fontSize) {
@@ -144,7 +144,8 @@ void titleBanner(Scene& scene, Vec2 offset, float width, const std::string& key,
   GameObject& banner = build::image(scene, "TitleBanner", nullptr, build::kTop, offset, kTitleBannerSize * k,
                                     sprite("ui_title_banner", kTitleBannerSize))
                            .gameObject();
-  boardLabel(scene, "Title", &banner, build::kCentre, {0, -kTitleY * k}, kTitleSize * k, key, fontSize, kTitleGreen);
+  boardLabel(scene, "Title", &banner, build::kCentre, {0, -kTitleY * k}, kTitleSize * k, key, fontSize,
+             palette::kTitleGreen);
 }
 
 namespace {
@@ -175,6 +176,15 @@ AudioSource& arrivalSound(Scene& scene, GameObject& counter, const std::string& 
 constexpr float kFlightSpread = 150;
 constexpr float kShortestFlight = 0.55f, kLongestFlight = 1.25f;
 constexpr float kCoinSize = 50, kGemSize = 56;
+
+// The flights' timing, the same for both counters (whose other fields have names of their own).
+template <class Counter>
+void setFlightTiming(Counter& counter) {
+  counter.minAnimDuration = kShortestFlight;
+  counter.maxAnimDuration = kLongestFlight;
+  counter.easeType = Ease::InQuad;
+  counter.spread = kFlightSpread;
+}
 }  // namespace
 
 Counters counters(Scene& scene, const CounterPlates& p) {
@@ -187,10 +197,7 @@ Counters counters(Scene& scene, const CounterPlates& p) {
   coins.animatedCoinTemplate = &flyingPicture(scene, "FlyingCoin", "ui_coin", kCoinSize, p.flightLayer);
   coins.target = coinsText.gameObject().parent()->findChild("CoinsTextIcon");
   coins.maxCoins = p.maxCoins;
-  coins.minAnimDuration = kShortestFlight;
-  coins.maxAnimDuration = kLongestFlight;
-  coins.easeType = Ease::InQuad;
-  coins.spread = kFlightSpread;
+  setFlightTiming(coins);
   coins.cpool = &arrivalSound(scene, coinFrame, "CoinArrives", "coin", 0.8f);
   coins.cpoolFast = &arrivalSound(scene, coinFrame, "CoinsPour", "coin_fast", 0.8f);
 
@@ -200,31 +207,28 @@ Counters counters(Scene& scene, const CounterPlates& p) {
   gems.animatedGemTemplate = &flyingPicture(scene, "FlyingGem", "ui_gem", kGemSize, p.flightLayer);
   gems.target = gemsText.gameObject().parent()->findChild("GemsTextIcon");
   gems.maxGems = p.maxGems;
-  gems.minAnimDuration = kShortestFlight;
-  gems.maxAnimDuration = kLongestFlight;
-  gems.easeType = Ease::InQuad;
-  gems.spread = kFlightSpread;
+  setFlightTiming(gems);
   gems.gpool = &arrivalSound(scene, gemFrame, "GemArrives", "gem", 0.8f);
   gems.gpoolFast = &arrivalSound(scene, gemFrame, "GemsPour", "gem_fast", 0.8f);
   return {&coins, &gems};
 }
 
 Button& backButton(Scene& scene, std::function<void()> back) {
-  Button& b = woodButton(scene, "Back", nullptr, build::kTopLeft, {190, -80}, {{300, 110}, 44, ""}, "BACK", 5);
+  Button& b = woodButton(scene, "Back", nullptr, build::kTopLeft, {190, kTopBarY}, {{300, 110}, 44, ""}, "BACK", 5);
   b.onClick.push_back(std::move(back));
   scene.engine().bindKey(SDL_SCANCODE_ESCAPE, "Back");
   return b;
 }
 
 GameObject& languagePicker(Scene& scene, Vec2 anchor, Vec2 offset, bool rich) {
-  GameObject& o = build::ui(scene, "LanguagePicker", nullptr, anchor, offset, kDropdownSize, 5);
-  o.addComponent<Image>(sprite("ui_dropdown", kDropdownSize)).preserveAspect = false;
+  GameObject& o = build::ui(scene, "LanguagePicker", nullptr, anchor, offset, kLanguagePickerSize, 5);
+  o.addComponent<Image>(sprite("ui_dropdown", kLanguagePickerSize)).preserveAspect = false;
   auto& dropdown = o.addComponent<Dropdown>();
   dropdown.options = {"English", "Español"};
   // The globe hangs off the box's left end; a press on it picks as one on the box does.
-  build::image(scene, "LanguageGlobe", &o, build::kCentre, {-kDropdownSize.x * 0.5f - 44, 0}, {88, 88},
-               sprite("ui_icon_globe", {96, 96}), 5);
-  const Vec2 captionAt{(kDropdownTextLeft + kDropdownTextRight) * 0.5f - kDropdownSize.x * 0.5f, 2};
+  build::image(scene, "LanguageGlobe", &o, build::kCentre, {-(kLanguagePickerSize.x + kLanguageGlobeSize) * 0.5f, 0},
+               {kLanguageGlobeSize, kLanguageGlobeSize}, sprite("ui_icon_globe", {96, 96}), 5);
+  const Vec2 captionAt{(kDropdownTextLeft + kDropdownTextRight) * 0.5f - kLanguagePickerSize.x * 0.5f, 2};
   const Vec2 captionSize{kDropdownTextRight - kDropdownTextLeft, 60};
   GameObject& caption = build::ui(scene, "LanguagePickerLabel", &o, build::kCentre, captionAt, captionSize, 5);
   Text& text = rich ? caption.addComponent<RichText>(dropdown.options[0], 40.0f, kInk)
@@ -239,6 +243,23 @@ GameObject& languagePicker(Scene& scene, Vec2 anchor, Vec2 offset, bool rich) {
 }
 
 namespace {
+// A popup's dark shade over the whole screen on `layer`, and on it the board (ui_panel) `width`
+// wide on the layer above. The caller hides the shade once the popup is built.
+struct Popup {
+  GameObject& shade;
+  GameObject& board;
+  float scale;  // of the board's picture
+};
+Popup popup(Scene& scene, const std::string& name, float width, int layer) {
+  GameObject& shade = build::ui(scene, name + "Popup", nullptr, build::kCentre, {0, 0}, kShadeSize, layer);
+  shade.addComponent<Image>().color = Color{0, 0, 0, 0.55f};
+  const float scale = width / kPanelArt.x;
+  GameObject& board = build::image(scene, name + "Board", &shade, build::kCentre, {0, 0}, kPanelArt * scale,
+                                   sprite("ui_panel", kPanelArt), layer + 1)
+                          .gameObject();
+  return {shade, board, scale};
+}
+
 // A button of the prompt: its caption over the caption's shadow, two labels that the prompt always
 // sets to the same text.
 Button& promptButton(Scene& scene, const std::string& name, GameObject* board, float x, Color tint, int layer,
@@ -254,20 +275,13 @@ RateUs& rateUsPrompt(Scene& scene, int layer) {
   GameObject& controller = scene.createObject("RateUs");
   RateUs& prompt = controller.addComponent<RateUs>();
 
-  GameObject& shade = build::ui(scene, "RateUsPopup", nullptr, build::kCentre, {0, 0}, {4000, 3000}, layer);
-  shade.addComponent<Image>().color = Color{0, 0, 0, 0.55f};
-  const float scale = 1000.0f / kPanelSize.x;
-  GameObject& board = build::image(scene, "RateUsBoard", &shade, build::kCentre, {0, 0}, kPanelSize * scale,
-                                   sprite("ui_panel", kPanelSize), layer + 1)
-                          .gameObject();
+  const auto [shade, board, scale] = popup(scene, "RateUs", 1000, layer);
   const int top = layer + 2;
   Text& title =
       build::text(scene, "RateTitle", &board, build::kCentre, {0, kPanelTitleY * scale}, {760, 72}, "", 56, kGold, top);
   build::image(scene, "RateStars", &board, build::kCentre, {0, 165}, {460, 97}, sprite("ui_stars", {520, 110}), top);
-  Text& question = build::text(scene, "RateQuestion", &board, build::kCentre, {0, 62}, {760, 90}, "", 46, kInk, top);
-  question.outline = 0;
-  Text& request = build::text(scene, "RateRequest", &board, build::kCentre, {0, -48}, {760, 104}, "", 38, kWood, top);
-  request.outline = 0;
+  Text& question = boardText(scene, "RateQuestion", &board, build::kCentre, {0, 62}, {760, 90}, "", 46, kInk, top);
+  Text& request = boardText(scene, "RateRequest", &board, build::kCentre, {0, -48}, {760, 104}, "", 38, kWood, top);
 
   Text *never = nullptr, *never2 = nullptr, *later = nullptr, *later2 = nullptr, *rate = nullptr, *rate2 = nullptr;
   Button& neverButton = promptButton(scene, "RateNever", &board, -262, kNeverTint, top, never, never2);
@@ -295,20 +309,13 @@ RateUs& rateUsPrompt(Scene& scene, int layer) {
 connFailed& connectionNotice(Scene& scene, int layer) {
   GameObject& controller = scene.createObject("ConnFailed");
   connFailed& notice = controller.addComponent<connFailed>();
-  GameObject& shade = build::ui(scene, "ConnFailedPopup", nullptr, build::kCentre, {0, 0}, {4000, 3000}, layer);
-  shade.addComponent<Image>().color = Color{0, 0, 0, 0.55f};
-  const float scale = 900.0f / kPanelSize.x;
-  GameObject& board = build::image(scene, "ConnFailedBoard", &shade, build::kCentre, {0, 0}, kPanelSize * scale,
-                                   sprite("ui_panel", kPanelSize), layer + 1)
-                          .gameObject();
+  const auto [shade, board, scale] = popup(scene, "ConnFailed", 900, layer);
   const int top = layer + 2;
   Text& title = build::text(scene, "ConnFailedTitle", &board, build::kCentre, {0, kPanelTitleY * scale}, {680, 64}, "",
                             50, kGold, top);
   build::image(scene, "ConnFailedIcon", &board, build::kCentre, {0, 70}, {170, 170},
                sprite("ui_icon_wifi_off", {96, 96}), top);
-  Text& advice =
-      build::text(scene, "ConnFailedAdvice", &board, build::kCentre, {0, -120}, {700, 150}, "", 44, kInk, top);
-  advice.outline = 0;
+  Text& advice = boardText(scene, "ConnFailedAdvice", &board, build::kCentre, {0, -120}, {700, 150}, "", 44, kInk, top);
   Button& close = build::button(scene, "ConnClose", &board, build::kTopRight, {-40, -40}, {110, 110},
                                 sprite("ui_close", {96, 96}), "", 0, top);
   connFailed* n = &notice;

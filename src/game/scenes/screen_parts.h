@@ -1,8 +1,10 @@
 #pragma once
 // The pieces the screens share, so that each screen's builder is data: the language loader,
-// labels whose texts come from the language table, the jungle backdrop, wooden buttons with a
-// caption and an icon, tinted buttons whose caption the code writes, number plates, a screen's
-// title, the coin and gem counters, the Back button, the language pickers and the rate-us prompt.
+// labels whose texts come from the language table and texts the code writes on boards, the jungle
+// backdrop, wooden buttons with a caption and an icon, tinted buttons whose caption the code
+// writes, number plates, a screen's title, the coin and gem counters, the Back button on the top
+// bar, the language pickers, the rate-us prompt, the no-connection popup, the advertising
+// controller and its reward buttons.
 
 #include <functional>
 #include <string>
@@ -35,13 +37,18 @@ void addLanguageLoader(engine::Scene& scene);
 void addBackdrop(engine::Scene& scene);
 
 // A label whose text is the language table's text for `key` (TextTranslator). Light labels get
-// the dark rim that keeps them readable over pictures; pass `onBoard` for dark ink on a board.
+// the dark rim that keeps them readable over pictures; a board label is dark ink on a board,
+// without the rim.
 engine::Text& label(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                     engine::Vec2 offset, engine::Vec2 size, const std::string& key, float fontSize,
                     engine::Color color = kLight, int layer = 0);
 engine::Text& boardLabel(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                          engine::Vec2 offset, engine::Vec2 size, const std::string& key, float fontSize,
                          engine::Color color = kInk, int layer = 0);
+// A text the code writes (a number, a price, a message), on a board: dark ink without the rim.
+engine::Text& boardText(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
+                        engine::Vec2 offset, engine::Vec2 size, const std::string& value, float fontSize,
+                        engine::Color color = kInk, int layer = 0);
 // The same for a rich-text label (RichTextTranslator): its texts may colour words.
 engine::RichText& richLabel(engine::Scene& scene, const std::string& name, engine::GameObject* parent,
                             engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, const std::string& key,
@@ -76,13 +83,21 @@ engine::Button& tintedButton(engine::Scene& scene, const std::string& name, engi
 engine::Text& plate(engine::Scene& scene, const std::string& name, engine::GameObject* parent, engine::Vec2 anchor,
                     engine::Vec2 offset, const std::string& icon, const std::string& captionKey);
 
+// A shade behind a popup, in reference pixels: wider and taller than any wide screen shows.
+inline constexpr engine::Vec2 kShadeSize{4000, 3000};
+
+// ui_panel, the popups' board: its picture's own size, and its top plank's middle above its centre.
+inline constexpr engine::Vec2 kPanelArt{1100, 800};
+inline constexpr float kPanelTitleY = 302;
+
 // A screen's title on the wooden sign (ui_title_banner) at the top of the screen, `width` wide.
 void titleBanner(engine::Scene& scene, engine::Vec2 offset, float width, const std::string& key, float fontSize);
 
 // The coin and gem counters of a screen that pays rewards: the plates "CoinsText" and "GemsText",
 // whose icons the flying coins and gems make for, the counters (CoinsManager, GemsManager) on
 // objects of their own anchored where the plates are, the flying pictures above everything else on
-// `flightLayer`, and the four arrival sounds. `maxCoins` and `maxGems` size the pools.
+// `flightLayer`, and the four arrival sounds. `maxCoins` and `maxGems` size the pools as the
+// counters take them (the gems' pool holds maxGems + 1).
 struct CounterPlates {
   engine::Vec2 anchor;
   engine::Vec2 coinsAt, gemsAt;  // the plates' offsets from the anchor
@@ -97,11 +112,18 @@ struct Counters {
 };
 Counters counters(engine::Scene& scene, const CounterPlates& plates);
 
-// The Back button in the top left corner; Escape presses it.
+// Where a screen's top bar stands: Back and what shares its row, in reference pixels from the
+// screen's top edge.
+inline constexpr float kTopBarY = -80;
+
+// The Back button in the top left corner, on the top bar; Escape presses it.
 engine::Button& backButton(engine::Scene& scene, std::function<void()> back);
 
 // A language picker named "LanguagePicker": the globe and a dropdown of "English" and "Español"
 // (positions 0 and 1, codes "en" and "sp"). `rich` makes it the rich-text one (RichLangDropDown).
+// The offset places the dropdown's box, kLanguagePickerSize; the globe hangs off its left end.
+inline constexpr engine::Vec2 kLanguagePickerSize{420, 96};
+inline constexpr float kLanguageGlobeSize = 88;
 engine::GameObject& languagePicker(engine::Scene& scene, engine::Vec2 anchor, engine::Vec2 offset, bool rich);
 
 // The rate-us prompt over the whole screen, hidden until shown, on `layer` and above, with its

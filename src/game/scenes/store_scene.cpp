@@ -4,14 +4,12 @@
 // where the item has one. The pieces every panel shares by item slot (price icons, info buttons,
 // their bubbles, the not-enough notices) are made once and placed on the cards of the panel shown.
 
-#include <SDL_scancode.h>
-
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/animator.h"
-#include "engine/engine.h"
 #include "game/common/PanelLayout.h"
 #include "game/economy/ButtonsAnim.h"
 #include "game/economy/CoinsManager.h"
@@ -93,7 +91,7 @@ constexpr float kUpperRowY = 75, kLowerRowY = -330;     // the backpacks' two
 constexpr float kLargeCard = 0.9f, kSmallCard = 0.72f;  // scales of the card picture
 
 // The top bar, along the screen's top edge as Back is; the tabs, above the cards.
-constexpr float kTopY = -80;
+using screen::kTopBarY;
 constexpr float kTabY = 335;
 constexpr Vec2 kTabSize{300, 110};
 constexpr float kTabStep = 310;
@@ -167,11 +165,11 @@ Animator& pressAnimation(GameObject& o) {
 void buildTopBar(Scene& scene, const Controllers& c) {
   StoreButtons* buttons = c.buttons;
   screen::backButton(scene, [buttons] { buttons->Back(); });
-  screen::label(scene, "StoreTitle", nullptr, build::kTop, {-320, kTopY}, {540, 96}, "STORE_TITLE", 72, kGold);
+  screen::label(scene, "StoreTitle", nullptr, build::kTop, {-320, kTopBarY}, {540, 96}, "STORE_TITLE", 72, kGold);
   // The totals are counters, so a rewarded advertisement's coins and gems fly into them.
   constexpr float kCoinsX = 170, kGemsX = 660;
   const screen::Counters counters = screen::counters(
-      scene, {build::kTop, {kCoinsX, kTopY}, {kGemsX, kTopY}, "", "", ad::kRewardCoins, ad::kRewardGems - 1});
+      scene, {build::kTop, {kCoinsX, kTopBarY}, {kGemsX, kTopBarY}, "", "", ad::kRewardCoins, ad::kRewardGems - 1});
   c.store->moneyText = counters.coins->coinUIText;
   c.store->gemsText = counters.gems->gemsUIText;
   const struct {
@@ -184,7 +182,7 @@ void buildTopBar(Scene& scene, const Controllers& c) {
       {"PlusGems", kGemsX, &ButtonsAnim::plusgems, &StoreButtons::plusG},
   };
   for (const auto& t : pluses) {
-    Button& plus = build::button(scene, t.plus, nullptr, build::kTop, {t.x + 228, kTopY}, {76, 76},
+    Button& plus = build::button(scene, t.plus, nullptr, build::kTop, {t.x + 228, kTopBarY}, {76, 76},
                                  sprite("ui_plus", {72, 72}), "", 0, kInfoLayer);
     c.anim->*t.press = &pressAnimation(plus.gameObject());
     const auto open = t.open;
@@ -285,9 +283,8 @@ CardButton cardButton(Scene& scene, GameObject& cardObject, const std::string& n
   Button& b = build::button(scene, name, &cardObject, build::kCentre, kButtonAt * scale, kButtonSize * scale,
                             sprite("ui_select_button", kButtonArt), "", 0, kOnCardLayer);
   b.gameObject().getComponent<Image>()->color = kWood;
-  Text& label = build::text(scene, name + "Label", &b.gameObject(), build::kCentre, Vec2{0, 3} * scale,
-                            (kButtonSize - Vec2{32, 26}) * scale, price, 46 * scale, kDarkWood, kLabelLayer);
-  label.outline = 0;
+  Text& label = screen::boardText(scene, name + "Label", &b.gameObject(), build::kCentre, Vec2{0, 3} * scale,
+                                  (kButtonSize - Vec2{32, 26}) * scale, price, 46 * scale, kDarkWood, kLabelLayer);
   label.minFontSize = 22;
   b.onClick.push_back(std::move(press));
   return {&b, &label};
@@ -306,19 +303,19 @@ struct ItemCard {
   Ref<Animator> ButtonsAnim::*animation;
 };
 
-void itemCards(Scene& scene, const Controllers& c, Panel& p, const Slots& slots, const ItemCard* items, int count,
-               const std::vector<CardPlace>& places, float pictureScale = 1.0f) {
-  for (int i = 0; i < count; ++i) {
+void itemCards(Scene& scene, const Controllers& c, Panel& p, const Slots& slots, std::span<const ItemCard> items,
+               const std::vector<CardPlace>& places) {
+  for (size_t i = 0; i < items.size(); ++i) {
     const ItemCard& item = items[i];
-    const CardPlace at = places[static_cast<size_t>(i)];
-    GameObject& o = card(scene, p, std::string(item.name) + "Card", at, item.picture, item.pictureArt, pictureScale);
+    const CardPlace at = places[i];
+    GameObject& o = card(scene, p, std::string(item.name) + "Card", at, item.picture, item.pictureArt);
     Store* store = c.store;
     const auto op = item.press;
     const CardButton b = cardButton(scene, o, item.name, at.scale, item.price, [store, op] { (store->*op)(); });
     c.store->*item.button = b.button;
     c.store->*item.label = b.label;
     c.anim->*item.animation = &pressAnimation(b.button->gameObject());
-    placeSlot(p, slots, i, at);
+    placeSlot(p, slots, static_cast<int>(i), at);
   }
 }
 
@@ -346,7 +343,7 @@ void buildCharacters(Scene& scene, const Controllers& c, const Slots& slots) {
       {"BuyGalactic", "hero_galactic_idle", hero, "15", &Store::buyGalactic, &Store::button4, &Store::buttonLabel4,
        &ButtonsAnim::chb5},
   };
-  itemCards(scene, c, p, slots, items, 5, row(5, kRowY, 356, kLargeCard));
+  itemCards(scene, c, p, slots, items, row(5, kRowY, 356, kLargeCard));
 }
 
 void buildEnemies(Scene& scene, const Controllers& c, const Slots& slots) {
@@ -363,7 +360,7 @@ void buildEnemies(Scene& scene, const Controllers& c, const Slots& slots) {
       {"BuyEnemy3", "enemy_3_idle", enemy, "10", &Store::buyEnemy3, &Store::button3Enemy, &Store::button3EnemyLabel,
        &ButtonsAnim::enem4},
   };
-  itemCards(scene, c, p, slots, items, 4, row(4, kRowY, 390, kLargeCard));
+  itemCards(scene, c, p, slots, items, row(4, kRowY, 390, kLargeCard));
 }
 
 void buildBackpacks(Scene& scene, const Controllers& c, const Slots& slots) {
@@ -391,7 +388,7 @@ void buildBackpacks(Scene& scene, const Controllers& c, const Slots& slots) {
   // Five above, the three biggest below.
   std::vector<CardPlace> places = row(5, kUpperRowY, 300, kSmallCard);
   for (const CardPlace& below : row(3, kLowerRowY, 300, kSmallCard)) places.push_back(below);
-  itemCards(scene, c, p, slots, items, kSlots, places, 1.0f);
+  itemCards(scene, c, p, slots, items, places);
   // The seventh backpack comes with the galactic character: until then a lock lies over its card
   // and its button cannot be used.
   const CardPlace last = places.back();
@@ -433,9 +430,8 @@ void buildSpells(Scene& scene, const Controllers& c, const Slots& slots) {
                                        kWood, kLabelLayer);
     caption.align = Text::Align::Right;
     caption.minFontSize = 20;
-    Text& number = build::text(scene, s.countName, &o, build::kCentre, line + Vec2{84, 0} * at.scale,
-                               Vec2{128, 50} * at.scale, "0", 36, kInk, kLabelLayer);
-    number.outline = 0;
+    Text& number = screen::boardText(scene, s.countName, &o, build::kCentre, line + Vec2{84, 0} * at.scale,
+                                     Vec2{128, 50} * at.scale, "0", 36, kInk, kLabelLayer);
     number.align = Text::Align::Left;
     number.minFontSize = 14;
     c.store->*s.count = &number;
@@ -463,9 +459,8 @@ void buildCoinsGems(Scene& scene, const Controllers& c, const Slots& slots) {
     const auto& r = rewards[i];
     const CardPlace at = places[static_cast<size_t>(i)];
     GameObject& o = card(scene, p, std::string(r.name) + "Card", at, r.picture, {80, 80}, 0.8f);
-    Text& amount = build::text(scene, std::string(r.name) + "Amount", &o, build::kCentre, kLineAt * at.scale,
-                               Vec2{200, 60} * at.scale, r.amount, 52, kInk, kLabelLayer);
-    amount.outline = 0;
+    screen::boardText(scene, std::string(r.name) + "Amount", &o, build::kCentre, kLineAt * at.scale,
+                      Vec2{200, 60} * at.scale, r.amount, 52, kInk, kLabelLayer);
     GameObject& rewardSlot =
         build::ui(scene, r.slotName, &o, build::kCentre, kButtonAt * at.scale, kButtonSize, kOnCardLayer);
     c.anim->*r.animation = &pressAnimation(rewardSlot);
@@ -510,17 +505,14 @@ GameObject& bubble(Scene& scene, const std::string& name, Tail tail, float scale
   GameObject& o = build::image(scene, name, nullptr, build::kCentre, {0, 0}, kBubbleArt * scale,
                                sprite(bubblePicture(tail), kBubbleArt), kBubbleLayer)
                       .gameObject();
-  Text& t = build::text(scene, name + "Text", &o, build::kCentre, kBubbleTextAt * scale, kBubbleTextSize * scale, "",
-                        32, kInk, kBubbleLayer);
-  t.outline = 0;
+  Text& t = screen::boardText(scene, name + "Text", &o, build::kCentre, kBubbleTextAt * scale, kBubbleTextSize * scale,
+                              "", 32, kInk, kBubbleLayer);
   t.minFontSize = 18;
   text = &t;
   o.setActive(false);
   return o;
 }
 
-// The pieces each slot shares between the panels: its info button and bubble, its not-enough
-// notice and its price icons. The panels place them.
 // Each slot's info button and its bubble.
 void addInfoButtons(Scene& scene, StoreButtons& sb, Slots& slots) {
   Ref<GameObject>* infos[] = {&sb.info1, &sb.info2, &sb.info3, &sb.info4, &sb.info5, &sb.info6, &sb.info7, &sb.info8};
@@ -571,22 +563,17 @@ void addNotices(Scene& scene, Store& st, Slots& slots) {
 
 // Price icons: coins for slots 0 .. 4, gems for slots 3 .. 6; the store and its buttons share them.
 void addPriceIcons(Scene& scene, StoreButtons& sb, Store& st, Slots& slots) {
+  // Slot N's icon is named after the slot's number from 1 ("coin1", "gem4").
+  const auto icon = [&scene](const std::string& picture, size_t slot) {
+    Image& i = build::image(scene, picture + std::to_string(slot + 1), nullptr, build::kCentre, {0, 0},
+                            {kPriceIconSize, kPriceIconSize}, sprite("ui_" + picture, {80, 80}), kIconLayer);
+    i.raycastTarget = false;
+    return &i.gameObject();
+  };
   Ref<GameObject>* coins[] = {&sb.coin1, &sb.coin2, &sb.coin3, &sb.coin4, &sb.coin5};
   Ref<GameObject>* gems[] = {&sb.gem4, &sb.gem5, &sb.gem6, &sb.gem7};
-  for (int i = 0; i < 5; ++i) {
-    Image& icon = build::image(scene, "coin" + std::to_string(i + 1), nullptr, build::kCentre, {0, 0},
-                               {kPriceIconSize, kPriceIconSize}, sprite("ui_coin", {80, 80}), kIconLayer);
-    icon.raycastTarget = false;
-    slots[static_cast<size_t>(i)].coin = &icon.gameObject();
-    *coins[i] = &icon.gameObject();
-  }
-  for (int i = 0; i < 4; ++i) {
-    Image& icon = build::image(scene, "gem" + std::to_string(i + 4), nullptr, build::kCentre, {0, 0},
-                               {kPriceIconSize, kPriceIconSize}, sprite("ui_gem", {80, 80}), kIconLayer);
-    icon.raycastTarget = false;
-    slots[static_cast<size_t>(i + 3)].gem = &icon.gameObject();
-    *gems[i] = &icon.gameObject();
-  }
+  for (size_t i = 0; i < std::size(coins); ++i) *coins[i] = slots[i].coin = icon("coin", i);
+  for (size_t i = 0; i < std::size(gems); ++i) *gems[i] = slots[i + 3].gem = icon("gem", i + 3);
   st.coin2 = sb.coin2;
   st.coin3 = sb.coin3;
   st.coin4 = sb.coin4;
@@ -596,6 +583,8 @@ void addPriceIcons(Scene& scene, StoreButtons& sb, Store& st, Slots& slots) {
   st.gem7 = sb.gem7;
 }
 
+// The pieces each slot shares between the panels: its info button and bubble, its not-enough
+// notice and its price icons. The panels place them.
 Slots buildSlots(Scene& scene, const Controllers& c) {
   Slots slots;
   addInfoButtons(scene, *c.buttons, slots);
