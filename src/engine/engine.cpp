@@ -170,13 +170,11 @@ void Engine::pointerUp(int pointer, float, float) {
 void Engine::bindKey(int scancode, std::string buttonName) { keyBindings_[scancode] = {std::move(buttonName)}; }
 
 void Engine::bindOverlayKey(int id, int scancode, std::string buttonName) {
-  for (Overlay& o : overlays_)
-    if (o.id == id) o.keyBindings[scancode] = {std::move(buttonName)};
+  if (Overlay* o = findOverlay(id)) o->keyBindings[scancode] = {std::move(buttonName)};
 }
 
 void Engine::bindOverlayAnyKey(int id, std::string buttonName) {
-  for (Overlay& o : overlays_)
-    if (o.id == id) o.anyKey = std::move(buttonName);
+  if (Overlay* o = findOverlay(id)) o->anyKey = std::move(buttonName);
 }
 
 const Engine::Overlay* Engine::topModal() const {
@@ -357,16 +355,21 @@ int Engine::openOverlay(const SceneBuilder& build, bool modal) {
   return id;
 }
 
+const Engine::Overlay* Engine::findOverlay(int id) const {
+  auto it = std::find_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; });
+  return it == overlays_.end() ? nullptr : &*it;
+}
+
+Engine::Overlay* Engine::findOverlay(int id) { return const_cast<Overlay*>(std::as_const(*this).findOverlay(id)); }
+
 void Engine::closeOverlay(int id) {
-  for (Overlay& o : overlays_)
-    if (o.id == id) o.closed = true;
+  if (Overlay* o = findOverlay(id)) o->closed = true;
   updateSuspension();
 }
 
 Scene* Engine::overlay(int id) const {
-  for (const Overlay& o : overlays_)
-    if (o.id == id && !o.closed) return o.scene.get();
-  return nullptr;
+  const Overlay* o = findOverlay(id);
+  return o && !o->closed ? o->scene.get() : nullptr;
 }
 
 bool Engine::suspended() const { return suspended_; }
@@ -376,11 +379,11 @@ Scene& Engine::inputScene() const {
   return top ? *top->scene : *scene_;
 }
 
-std::vector<Scene*> Engine::shownOverlays() const {
-  std::vector<Scene*> shown;
+const std::vector<Scene*>& Engine::shownOverlays() const {
+  shown_.clear();
   for (const Overlay& o : overlays_)
-    if (!o.closed) shown.push_back(o.scene.get());
-  return shown;
+    if (!o.closed) shown_.push_back(o.scene.get());
+  return shown_;
 }
 
 void Engine::updateSuspension() {
@@ -393,12 +396,12 @@ void Engine::updateSuspension() {
 }
 
 void Engine::runOverlays() {
-  // By id, not by reference: an overlay's step may open or close another.
-  std::vector<int> ids;
-  for (const Overlay& o : overlays_) ids.push_back(o.id);
-  for (int id : ids) {
-    Scene* s = overlay(id);
-    if (!s) continue;
+  // By place, not by reference: an overlay's step may open another (which waits for the next
+  // frame) or close one; none leaves the list before freeClosedOverlays.
+  const size_t open = overlays_.size();
+  for (size_t i = 0; i < open; ++i) {
+    if (overlays_[i].closed) continue;
+    Scene* s = overlays_[i].scene.get();
     s->startPending();
     s->frameSteps();
     s->resumeRoutines();
