@@ -45,9 +45,10 @@ PixelSize rasterSize(Vec2 drawn, Vec2 scale) {
   return {one(drawn.x, scale.x), one(drawn.y, scale.y)};
 }
 
-// A text's box and sizes in screen pixels, `scale` being screen pixels per reference pixel.
-TextRequest textRequest(const Text& text, float w, float h, float scale) {
-  TextRequest r;
+// A text's box and sizes in screen pixels, `scale` being screen pixels per reference pixel, written
+// over every field of `r`: a request kept from frame to frame takes the text into the room it
+// already has, so asking again each frame allocates nothing.
+void describeText(const Text& text, float w, float h, float scale, TextRequest& r) {
   r.text = text.text;
   r.pixels = std::max(4, static_cast<int>(std::lround(text.fontSize * scale)));
   r.outline = text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * scale))) : 0;
@@ -56,13 +57,13 @@ TextRequest textRequest(const Text& text, float w, float h, float scale) {
   r.boxWidth = static_cast<int>(std::lround(w));
   r.boxHeight = static_cast<int>(std::lround(h));
   r.align = text.align == Text::Align::Left ? 0 : text.align == Text::Align::Right ? 2 : 1;
-  if (dynamic_cast<const RichText*>(&text)) {
+  r.rich = dynamic_cast<const RichText*>(&text) != nullptr;
+  r.baseColour = TextRequest{}.baseColour;
+  if (r.rich) {
     // Its pixels come in their colours: the label's own colour is drawn into them.
     auto channel = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    r.rich = true;
     r.baseColour = channel(text.color.r) << 24 | channel(text.color.g) << 16 | channel(text.color.b) << 8 | 0xFFu;
   }
-  return r;
 }
 
 bool exactly(const PixelSize& raster, float w, float h) {
@@ -414,13 +415,14 @@ FramePlan Renderer::plan(Scene& scene, int width, int height) {
         wanted.push_back({img->sprite->frames[0], place->raster.w, place->raster.h});
     const auto* text = r->gameObject().getComponent<Text>();
     if (text && text->enabled() && !text->text.empty())
-      plan.texts.push_back(textRequest(*text, box.w, box.h, canvas.scale * box.scale));
+      describeText(*text, box.w, box.h, canvas.scale * box.scale, plan.texts.emplace_back());
   }
   return plan;
 }
 
 void Renderer::drawText(const Text& text, float x, float y, float w, float h, float scale, float alpha) {
-  const TextRequest request = textRequest(text, w, h, scale);
+  const TextRequest& request = textRequest_;
+  describeText(text, w, h, scale, textRequest_);
   CachedText& c = texts_[&text];
   c.lastUsed = frame_;
   if (!c.fill || !(c.request == request)) {

@@ -98,6 +98,7 @@ class Renderer {
     int64_t lastUsed = 0;
   };
   std::unordered_map<const Text*, CachedText> texts_;
+  TextRequest textRequest_;  // the label being drawn, asked anew for each label without allocating
   int64_t frame_ = 0;
   struct Drawable {
     int order;
