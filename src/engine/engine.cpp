@@ -274,13 +274,14 @@ void Engine::applyInput() {
       for (const InputEvent& e : *events) applyEvent(e);
     return;
   }
-  // Handlers may queue more events (the pilot does); those wait for the next frame.
-  std::vector<InputEvent> events;
-  events.swap(queued_);
-  for (const InputEvent& e : events) {
+  // Handlers may queue more events (the pilot does); those wait for the next frame. The two lists
+  // trade places and keep their room, so a frame with input allocates nothing.
+  applying_.swap(queued_);
+  for (const InputEvent& e : applying_) {
     if (recorder_) recorder_->event(frame, e);
     applyEvent(e);
   }
+  applying_.clear();
 }
 
 // ---- The frame --------------------------------------------------------------------------------

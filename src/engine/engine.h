@@ -202,6 +202,7 @@ class Engine {
   int width_, height_;
 
   std::vector<InputEvent> queued_;
+  std::vector<InputEvent> applying_;         // this frame's events, taken from queued_
   std::map<int, std::string> pointerHolds_;  // pointer → button it holds
   std::map<int, std::string> keyHolds_;      // scancode → button it holds
   std::map<int, std::vector<std::string>> keyBindings_;
