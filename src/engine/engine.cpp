@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/log.h"
@@ -196,17 +197,19 @@ void Engine::bindKeyToFirstShown(int scancode, std::vector<std::string> buttonNa
 
 void Engine::keyDown(int scancode) {
   if (replay_ || !scene_) return;
-  auto& bindings = inputKeyBindings();
-  auto it = bindings.find(scancode);
   if (keyHolds_.count(scancode)) return;
-  if (it == bindings.end()) {
+  const auto& bindings = inputKeyBindings();
+  std::span<const std::string> names;
+  if (auto it = bindings.find(scancode); it != bindings.end()) {
+    names = it->second;
+  } else {
     const Overlay* top = topModal();
     if (!top || top->anyKey.empty()) return;
-    it = bindings.emplace(scancode, std::vector<std::string>{top->anyKey}).first;
+    names = {&top->anyKey, 1};
   }
   Scene& target = inputScene();
   const Canvas canvas = Canvas::forScreen(width_, height_);
-  for (const std::string& name : it->second) {
+  for (const std::string& name : names) {
     GameObject* o = target.findByName(name);
     if (!o || !o->activeInHierarchy()) continue;
     // A key presses its button only when a finger on the button's middle would: a panel shown over
