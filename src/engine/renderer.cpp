@@ -58,12 +58,9 @@ void describeText(const Text& text, float w, float h, float scale, TextRequest& 
   r.boxHeight = static_cast<int>(std::lround(h));
   r.align = text.align == Text::Align::Left ? 0 : text.align == Text::Align::Right ? 2 : 1;
   r.rich = dynamic_cast<const RichText*>(&text) != nullptr;
-  r.baseColour = TextRequest{}.baseColour;
-  if (r.rich) {
-    // Its pixels come in their colours: the label's own colour is drawn into them.
-    auto channel = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    r.baseColour = channel(text.color.r) << 24 | channel(text.color.g) << 16 | channel(text.color.b) << 8 | 0xFFu;
-  }
+  // A rich text's pixels come in their colours: the label's own colour (its opacity aside) is drawn
+  // into them.
+  r.baseColour = r.rich ? packRgba({text.color.r, text.color.g, text.color.b, 1}) : TextRequest{}.baseColour;
 }
 
 bool exactly(const PixelSize& raster, float w, float h) {

@@ -131,8 +131,7 @@ RichRuns parseRichText(const std::string& text, uint32_t baseColour) {
       if (end != std::string::npos) {
         const std::string_view value(text.data() + i + kOpen.size(), end - i - kOpen.size());
         if (const std::optional<Color> c = parseHexColor(value)) {
-          auto channel = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-          stack.push_back(channel(c->r) << 24 | channel(c->g) << 16 | channel(c->b) << 8 | channel(c->a));
+          stack.push_back(packRgba(*c));
           i = end + 1;
           continue;
         }
