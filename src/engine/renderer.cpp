@@ -340,14 +340,14 @@ void Renderer::drawParticles(const ParticleSystem& p, float ppu, Vec2 origin) {
 void Renderer::drawInterface(Scene& scene) {
   const int W = width(), H = height();
   const Canvas canvas = Canvas::forScreen(W, H);
-  uiOrder_.assign(scene.uiElements().begin(), scene.uiElements().end());
+  const std::vector<UiRect*>& elements = scene.uiElements();
   // Layers ascending, and within a layer the order the elements were made (their place in the
   // scene's list): a total order, so std::sort needs no scratch memory.
   uiIndex_.clear();
-  for (size_t i = 0; i < uiOrder_.size(); ++i) uiIndex_.push_back({uiOrder_[i]->layer, static_cast<int>(i)});
+  for (size_t i = 0; i < elements.size(); ++i) uiIndex_.push_back({elements[i]->layer, static_cast<int>(i)});
   std::sort(uiIndex_.begin(), uiIndex_.end());
   for (const auto& [layer, index] : uiIndex_) {
-    UiRect* r = uiOrder_[static_cast<size_t>(index)];
+    UiRect* r = elements[static_cast<size_t>(index)];
     if (!r->isActiveAndEnabled()) continue;
     GameObject& o = r->gameObject();
     const UiBox box = uiBox(*r, canvas, H);

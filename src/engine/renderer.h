@@ -106,8 +106,7 @@ class Renderer {
     std::variant<SpriteRenderer*, ParticleSystem*> item;
   };
   std::vector<Drawable> drawables_;
-  std::vector<UiRect*> uiOrder_;
-  std::vector<std::pair<int, int>> uiIndex_;  // layer, place in uiOrder_
+  std::vector<std::pair<int, int>> uiIndex_;  // layer, place in the scene's list of interface elements
 };
 
 }  // namespace engine
