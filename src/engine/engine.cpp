@@ -391,8 +391,7 @@ const std::vector<Scene*>& Engine::shownOverlays() const {
 }
 
 void Engine::updateSuspension() {
-  const bool now =
-      std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay& o) { return o.modal && !o.closed; });
+  const bool now = topModal() != nullptr;
   if (now == suspended_) return;
   suspended_ = now;
   // The suspended scene's sound waits where it is; sounds it asks for wait to start until then.
