@@ -169,6 +169,38 @@ void BM_DrawPlayScene(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawPlayScene)->Args({1280, 720})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMillisecond);
 
+// A frame and its drawing with a banner open over the scene (a non-modal overlay whose label is too
+// long for a string's own small buffer): the overlays' bookkeeping and the labels' text must not
+// allocate either.
+void buildBanner(Scene& layer) {
+  GameObject& strip = layer.createObject("Banner");
+  strip.addComponent<UiRect>(Vec2{0.5f, 0.0f}, Vec2{1200, 120});
+  strip.addComponent<Image>().color = Color::rgb255(40, 90, 70);
+  strip.addComponent<Text>("Try the challenges: a coin rain waits for you", 40);
+}
+
+void BM_FrameWithBanner(benchmark::State& state) {
+  auto e = playSceneForDrawing(1280, 720);
+  e->openOverlay(buildBanner, false);
+  for (int i = 0; i < 3; ++i) {
+    e->runFrame(Time::kFixedDelta);
+    e->draw();
+  }
+  constexpr int kCounted = 300;
+  const long long before = allocations.load();
+  for (int i = 0; i < kCounted; ++i) {
+    e->runFrame(Time::kFixedDelta);
+    e->draw();
+  }
+  const long long allocated = allocations.load() - before;
+  for (auto _ : state) {
+    e->runFrame(Time::kFixedDelta);
+    e->draw();
+  }
+  state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocated) / kCounted);
+}
+BENCHMARK(BM_FrameWithBanner)->Unit(benchmark::kMillisecond);
+
 void BM_DrawBare(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const int sprites = drawnItems(*playSceneForDrawing(width, height)) - 1;  // the background is one of them

@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 
 #include "engine/engine.h"
@@ -19,6 +18,7 @@
 #include "game/pilot/Pilot.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/scene_table.h"
+#include "headless_options.h"
 
 namespace {
 
@@ -32,13 +32,7 @@ double residentMegabytes() {
 void BM_HourLongGame(benchmark::State& state) {
   namespace L = tandleberry::layout;
   for (auto _ : state) {
-    const std::string profile = (std::filesystem::temp_directory_path() / "tandleberry-long-game.db").string();
-    std::filesystem::remove(profile);
-    engine::Engine::Options o;
-    o.headless = true;
-    o.seed = 4;
-    o.profilePath = profile;
-    engine::Engine e(o, tandleberry::sceneTable());
+    engine::Engine e(bench::headlessOptions(4, "tandleberry-long-game.db"), tandleberry::sceneTable());
     tandleberry::Pilot pilot;
     pilot.attach(e);
     e.start(1);

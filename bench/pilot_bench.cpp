@@ -4,22 +4,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "engine/engine.h"
 #include "game/pilot/Pilot.h"
 #include "game/scenes/scene_table.h"
+#include "headless_options.h"
 
 namespace {
 
 void BM_AutoplayedGames(benchmark::State& state) {
-  const std::string profile = (std::filesystem::temp_directory_path() / "tandleberry-pilot-bench.db").string();
-  std::filesystem::remove(profile);
-  engine::Engine::Options o;
-  o.headless = true;
-  o.seed = 7;
-  o.profilePath = profile;
-  engine::Engine e(o, tandleberry::sceneTable());
+  engine::Engine e(bench::headlessOptions(7, "tandleberry-pilot-bench.db"), tandleberry::sceneTable());
   tandleberry::Pilot pilot;
   pilot.attach(e);
   e.start(0);

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 
 #include "engine/engine.h"
 #include "engine/physics.h"
@@ -16,6 +15,7 @@
 #include "game/pilot/Pilot.h"
 #include "game/scenes/play_layout.h"
 #include "game/scenes/scene_table.h"
+#include "headless_options.h"
 
 namespace {
 
@@ -37,13 +37,8 @@ void BM_SpawnPlacement(benchmark::State& state) {
   long spawns = 0, own = 0, ruledOut = 0;
   for (auto _ : state) {
     for (int seed = 1; seed <= games; ++seed) {
-      const std::string profile = (std::filesystem::temp_directory_path() / "tandleberry-spawn-bench.db").string();
-      std::filesystem::remove(profile);
-      engine::Engine::Options o;
-      o.headless = true;
-      o.seed = static_cast<uint64_t>(seed);
-      o.profilePath = profile;
-      engine::Engine e(o, tandleberry::sceneTable());
+      engine::Engine e(bench::headlessOptions(static_cast<uint64_t>(seed), "tandleberry-spawn-bench.db"),
+                       tandleberry::sceneTable());
       tandleberry::Pilot pilot;
       pilot.attach(e);
       e.start(1);

@@ -704,3 +704,42 @@ TEST(EngineInput, KeyRolloverPressesAStillHeldKeysButtonAfresh) {
   step(false, SDL_SCANCODE_RIGHT);
   EXPECT_EQ(log, (std::vector<std::string>{"press MoveLeft", "press MoveRight", "release MoveRight"}));
 }
+
+namespace {
+// On its overlay's first frame: opens another overlay, and closes its own and the one above it.
+class OverlayHandOver : public Behaviour {
+ public:
+  int own = 0, above = 0;
+  SceneBuilder next;
+  void onFrame() override {
+    journal->push_back("a.frame");
+    if (time().frameCount != 0) return;
+    scene().engine().openOverlay(next, false);
+    scene().engine().closeOverlay(own);
+    scene().engine().closeOverlay(above);
+  }
+};
+}  // namespace
+
+TEST(EngineOverlays, AnOverlayOpenedDuringAFrameStepsFromTheNextAndOneClosedStepsNoMore) {
+  Journal j;
+  auto t = engineWithScene([](Scene& s) { s.createObject("scene").addComponent<Recorder>().label = "scene"; });
+  Engine& e = **t;
+  OverlayHandOver* a = nullptr;
+  const int first = e.openOverlay(
+      [&](Scene& layer) {
+        a = &layer.createObject("a").addComponent<OverlayHandOver>();
+        a->next = [](Scene& next) { next.createObject("b").addComponent<Recorder>().label = "b"; };
+      },
+      false);
+  a->own = first;
+  a->above = e.openOverlay([](Scene& layer) { layer.createObject("c").addComponent<Recorder>().label = "c"; }, false);
+  j.lines.clear();
+  t->frames(3);
+  // Overlays that are not modal leave the scene running; b is made at once but steps from the next
+  // frame, and c, closed before its turn came, never steps.
+  EXPECT_EQ(j.lines, (std::vector<std::string>{"scene.frame", "a.frame", "b.create", "b.start", "scene.frame",
+                                               "b.frame", "scene.frame", "b.frame"}));
+  EXPECT_EQ(e.overlay(first), nullptr);
+  EXPECT_EQ(e.shownOverlays().size(), 1u);
+}

@@ -95,34 +95,26 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
   // On the worker thread, as it sends the event.
   void arrived(Event e) {
     if (destroyed_) return;
-    switch (e) {
-      case Event::Loaded:
-        loaded_ = true;
-        // A banner shows by itself once loaded; its strip is put up on the frame loop.
-        if (kind_ == Kind::Banner) {
-          std::weak_ptr<Ad> self = weak_from_this();
-          service_.engine_.post([self] {
-            if (auto ad = self.lock(); ad && !ad->destroyed_) ad->openBanner();
-          });
-        }
-        if (events.loaded) events.loaded();
-        break;
-      case Event::FailedToLoad:
-        if (events.failedToLoad) events.failedToLoad();
-        break;
-      case Event::Opening:
-        if (events.opening) events.opening();
-        break;
-      case Event::Closed:
-        if (events.closed) events.closed();
-        break;
-      case Event::EarnedReward:
-        if (events.earnedReward) events.earnedReward();
-        break;
-      case Event::FailedToShow:
-        if (events.failedToShow) events.failedToShow();
-        break;
+    if (e == Event::Loaded) {
+      loaded_ = true;
+      // A banner shows by itself once loaded; its strip is put up on the frame loop.
+      if (kind_ == Kind::Banner) {
+        std::weak_ptr<Ad> self = weak_from_this();
+        service_.engine_.post([self] {
+          if (auto ad = self.lock(); ad && !ad->destroyed_) ad->openBanner();
+        });
+      }
     }
+    const std::function<void()>* listener = nullptr;
+    switch (e) {
+      case Event::Loaded: listener = &events.loaded; break;
+      case Event::FailedToLoad: listener = &events.failedToLoad; break;
+      case Event::Opening: listener = &events.opening; break;
+      case Event::Closed: listener = &events.closed; break;
+      case Event::EarnedReward: listener = &events.earnedReward; break;
+      case Event::FailedToShow: listener = &events.failedToShow; break;
+    }
+    if (listener && *listener) (*listener)();
   }
 
  private:

@@ -248,16 +248,11 @@ void AudioSystem::setVolume(int channel, const AudioClip& clip, float volume) {
 
 AudioSource::~AudioSource() = default;
 
-void AudioSource::onAttach() {}
-
 void AudioSource::onSceneCreate() {
   if (playOnCreate) play();
 }
 
-void AudioSource::onDetach() {
-  stop();
-  scene().engine().audio().forget(*this);
-}
+void AudioSource::onDetach() { stop(); }
 
 void AudioSource::onActivation(bool active) {
   if (!active)

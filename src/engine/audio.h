@@ -109,7 +109,6 @@ class AudioSource : public Component {
   int timesPlayed() const { return played_; }
 
  protected:
-  void onAttach() override;
   void onDetach() override;
   void onActivation(bool active) override;
   void onSceneCreate() override;

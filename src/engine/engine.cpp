@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "engine/log.h"
@@ -170,13 +171,11 @@ void Engine::pointerUp(int pointer, float, float) {
 void Engine::bindKey(int scancode, std::string buttonName) { keyBindings_[scancode] = {std::move(buttonName)}; }
 
 void Engine::bindOverlayKey(int id, int scancode, std::string buttonName) {
-  for (Overlay& o : overlays_)
-    if (o.id == id) o.keyBindings[scancode] = {std::move(buttonName)};
+  if (Overlay* o = findOverlay(id)) o->keyBindings[scancode] = {std::move(buttonName)};
 }
 
 void Engine::bindOverlayAnyKey(int id, std::string buttonName) {
-  for (Overlay& o : overlays_)
-    if (o.id == id) o.anyKey = std::move(buttonName);
+  if (Overlay* o = findOverlay(id)) o->anyKey = std::move(buttonName);
 }
 
 const Engine::Overlay* Engine::topModal() const {
@@ -198,17 +197,19 @@ void Engine::bindKeyToFirstShown(int scancode, std::vector<std::string> buttonNa
 
 void Engine::keyDown(int scancode) {
   if (replay_ || !scene_) return;
-  auto& bindings = inputKeyBindings();
-  auto it = bindings.find(scancode);
   if (keyHolds_.count(scancode)) return;
-  if (it == bindings.end()) {
+  const auto& bindings = inputKeyBindings();
+  std::span<const std::string> names;
+  if (auto it = bindings.find(scancode); it != bindings.end()) {
+    names = it->second;
+  } else {
     const Overlay* top = topModal();
     if (!top || top->anyKey.empty()) return;
-    it = bindings.emplace(scancode, std::vector<std::string>{top->anyKey}).first;
+    names = {&top->anyKey, 1};
   }
   Scene& target = inputScene();
   const Canvas canvas = Canvas::forScreen(width_, height_);
-  for (const std::string& name : it->second) {
+  for (const std::string& name : names) {
     GameObject* o = target.findByName(name);
     if (!o || !o->activeInHierarchy()) continue;
     // A key presses its button only when a finger on the button's middle would: a panel shown over
@@ -276,13 +277,14 @@ void Engine::applyInput() {
       for (const InputEvent& e : *events) applyEvent(e);
     return;
   }
-  // Handlers may queue more events (the pilot does); those wait for the next frame.
-  std::vector<InputEvent> events;
-  events.swap(queued_);
-  for (const InputEvent& e : events) {
+  // Handlers may queue more events (the pilot does); those wait for the next frame. The two lists
+  // trade places and keep their room, so a frame with input allocates nothing.
+  applying_.swap(queued_);
+  for (const InputEvent& e : applying_) {
     if (recorder_) recorder_->event(frame, e);
     applyEvent(e);
   }
+  applying_.clear();
 }
 
 // ---- The frame --------------------------------------------------------------------------------
@@ -357,16 +359,21 @@ int Engine::openOverlay(const SceneBuilder& build, bool modal) {
   return id;
 }
 
+const Engine::Overlay* Engine::findOverlay(int id) const {
+  auto it = std::find_if(overlays_.begin(), overlays_.end(), [id](const Overlay& o) { return o.id == id; });
+  return it == overlays_.end() ? nullptr : &*it;
+}
+
+Engine::Overlay* Engine::findOverlay(int id) { return const_cast<Overlay*>(std::as_const(*this).findOverlay(id)); }
+
 void Engine::closeOverlay(int id) {
-  for (Overlay& o : overlays_)
-    if (o.id == id) o.closed = true;
+  if (Overlay* o = findOverlay(id)) o->closed = true;
   updateSuspension();
 }
 
 Scene* Engine::overlay(int id) const {
-  for (const Overlay& o : overlays_)
-    if (o.id == id && !o.closed) return o.scene.get();
-  return nullptr;
+  const Overlay* o = findOverlay(id);
+  return o && !o->closed ? o->scene.get() : nullptr;
 }
 
 bool Engine::suspended() const { return suspended_; }
@@ -376,16 +383,15 @@ Scene& Engine::inputScene() const {
   return top ? *top->scene : *scene_;
 }
 
-std::vector<Scene*> Engine::shownOverlays() const {
-  std::vector<Scene*> shown;
+const std::vector<Scene*>& Engine::shownOverlays() const {
+  shown_.clear();
   for (const Overlay& o : overlays_)
-    if (!o.closed) shown.push_back(o.scene.get());
-  return shown;
+    if (!o.closed) shown_.push_back(o.scene.get());
+  return shown_;
 }
 
 void Engine::updateSuspension() {
-  const bool now =
-      std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay& o) { return o.modal && !o.closed; });
+  const bool now = topModal() != nullptr;
   if (now == suspended_) return;
   suspended_ = now;
   // The suspended scene's sound waits where it is; sounds it asks for wait to start until then.
@@ -393,12 +399,12 @@ void Engine::updateSuspension() {
 }
 
 void Engine::runOverlays() {
-  // By id, not by reference: an overlay's step may open or close another.
-  std::vector<int> ids;
-  for (const Overlay& o : overlays_) ids.push_back(o.id);
-  for (int id : ids) {
-    Scene* s = overlay(id);
-    if (!s) continue;
+  // By place, not by reference: an overlay's step may open another (which waits for the next
+  // frame) or close one; none leaves the list before freeClosedOverlays.
+  const size_t open = overlays_.size();
+  for (size_t i = 0; i < open; ++i) {
+    if (overlays_[i].closed) continue;
+    Scene* s = overlays_[i].scene.get();
     s->startPending();
     s->frameSteps();
     s->resumeRoutines();

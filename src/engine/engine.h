@@ -127,8 +127,8 @@ class Engine {
   void bindOverlayKey(int id, int scancode, std::string buttonName);
   // Every key not bound otherwise presses this button of the overlay (a pause panel that any key ends).
   void bindOverlayAnyKey(int id, std::string buttonName);
-  // The overlays to draw over the scene, bottom first.
-  std::vector<Scene*> shownOverlays() const;
+  // The overlays to draw over the scene, bottom first (valid until the next call).
+  const std::vector<Scene*>& shownOverlays() const;
 
   // ---- Services the app provides to its scenes (the advertising service), one of each type ------
   // They live as long as the engine and go after its scenes.
@@ -164,6 +164,9 @@ class Engine {
   // The topmost open modal overlay, if any: it takes the input.
   const Overlay* topModal() const;
   Overlay* topModal();
+  // The overlay of this id, closed or not, while it is in the list.
+  const Overlay* findOverlay(int id) const;
+  Overlay* findOverlay(int id);
   class UiPicker;
 
   struct Overlay {
@@ -175,6 +178,7 @@ class Engine {
     std::string anyKey;
   };
   std::vector<Overlay> overlays_;
+  mutable std::vector<Scene*> shown_;  // shownOverlays()'s answer, kept so a frame allocates nothing
   int nextOverlayId_ = 1;
   bool suspended_ = false;
 
@@ -198,6 +202,7 @@ class Engine {
   int width_, height_;
 
   std::vector<InputEvent> queued_;
+  std::vector<InputEvent> applying_;         // this frame's events, taken from queued_
   std::map<int, std::string> pointerHolds_;  // pointer → button it holds
   std::map<int, std::string> keyHolds_;      // scancode → button it holds
   std::map<int, std::vector<std::string>> keyBindings_;

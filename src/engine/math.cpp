@@ -1,5 +1,7 @@
 #include "engine/math.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,11 @@ std::optional<Color> parseHexColor(std::string_view text) {
     bytes[i / 2] = hi * 16 + lo;
   }
   return Color::rgb255(bytes[0], bytes[1], bytes[2], bytes[3]);
+}
+
+uint32_t packRgba(Color c) {
+  auto channel = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  return channel(c.r) << 24 | channel(c.g) << 16 | channel(c.b) << 8 | channel(c.a);
 }
 
 Vec3 eulerForward(Vec3 e) {

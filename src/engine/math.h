@@ -2,6 +2,7 @@
 // Small value types shared by the whole runtime.
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -40,6 +41,8 @@ struct Color {
 
 // Parses "#RRGGBB" (or "#RRGGBBAA"); anything else yields nothing.
 std::optional<Color> parseHexColor(std::string_view text);
+// The colour packed as 0xRRGGBBAA, each component rounded to 0..255.
+uint32_t packRgba(Color c);
 
 // The direction the local +Z axis points after a rotation given as Euler angles in degrees,
 // applied Z first, then X, then Y; particle effects emit along it.

@@ -14,9 +14,7 @@ namespace {
 // Box2D's own suggestion for games; the solver runs these passes per step.
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-}  // namespace
 
-namespace {
 Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 b2AABB tightBounds(b2Fixture* f) {

@@ -10,8 +10,7 @@
 #include <netinet/in.h>
 #endif
 
-#include <chrono>
-#include <cmath>
+#include <cctype>
 
 #include "engine/log.h"
 

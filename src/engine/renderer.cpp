@@ -45,9 +45,10 @@ PixelSize rasterSize(Vec2 drawn, Vec2 scale) {
   return {one(drawn.x, scale.x), one(drawn.y, scale.y)};
 }
 
-// A text's box and sizes in screen pixels, `scale` being screen pixels per reference pixel.
-TextRequest textRequest(const Text& text, float w, float h, float scale) {
-  TextRequest r;
+// A text's box and sizes in screen pixels, `scale` being screen pixels per reference pixel, written
+// over every field of `r`: a request kept from frame to frame takes the text into the room it
+// already has, so asking again each frame allocates nothing.
+void describeText(const Text& text, float w, float h, float scale, TextRequest& r) {
   r.text = text.text;
   r.pixels = std::max(4, static_cast<int>(std::lround(text.fontSize * scale)));
   r.outline = text.outline > 0 ? std::max(1, static_cast<int>(std::lround(text.outline * scale))) : 0;
@@ -56,13 +57,10 @@ TextRequest textRequest(const Text& text, float w, float h, float scale) {
   r.boxWidth = static_cast<int>(std::lround(w));
   r.boxHeight = static_cast<int>(std::lround(h));
   r.align = text.align == Text::Align::Left ? 0 : text.align == Text::Align::Right ? 2 : 1;
-  if (dynamic_cast<const RichText*>(&text)) {
-    // Its pixels come in their colours: the label's own colour is drawn into them.
-    auto channel = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-    r.rich = true;
-    r.baseColour = channel(text.color.r) << 24 | channel(text.color.g) << 16 | channel(text.color.b) << 8 | 0xFFu;
-  }
-  return r;
+  r.rich = dynamic_cast<const RichText*>(&text) != nullptr;
+  // A rich text's pixels come in their colours: the label's own colour (its opacity aside) is drawn
+  // into them.
+  r.baseColour = r.rich ? packRgba({text.color.r, text.color.g, text.color.b, 1}) : TextRequest{}.baseColour;
 }
 
 bool exactly(const PixelSize& raster, float w, float h) {
@@ -342,14 +340,14 @@ void Renderer::drawParticles(const ParticleSystem& p, float ppu, Vec2 origin) {
 void Renderer::drawInterface(Scene& scene) {
   const int W = width(), H = height();
   const Canvas canvas = Canvas::forScreen(W, H);
-  uiOrder_.assign(scene.uiElements().begin(), scene.uiElements().end());
+  const std::vector<UiRect*>& elements = scene.uiElements();
   // Layers ascending, and within a layer the order the elements were made (their place in the
   // scene's list): a total order, so std::sort needs no scratch memory.
   uiIndex_.clear();
-  for (size_t i = 0; i < uiOrder_.size(); ++i) uiIndex_.push_back({uiOrder_[i]->layer, static_cast<int>(i)});
+  for (size_t i = 0; i < elements.size(); ++i) uiIndex_.push_back({elements[i]->layer, static_cast<int>(i)});
   std::sort(uiIndex_.begin(), uiIndex_.end());
   for (const auto& [layer, index] : uiIndex_) {
-    UiRect* r = uiOrder_[static_cast<size_t>(index)];
+    UiRect* r = elements[static_cast<size_t>(index)];
     if (!r->isActiveAndEnabled()) continue;
     GameObject& o = r->gameObject();
     const UiBox box = uiBox(*r, canvas, H);
@@ -414,13 +412,14 @@ FramePlan Renderer::plan(Scene& scene, int width, int height) {
         wanted.push_back({img->sprite->frames[0], place->raster.w, place->raster.h});
     const auto* text = r->gameObject().getComponent<Text>();
     if (text && text->enabled() && !text->text.empty())
-      plan.texts.push_back(textRequest(*text, box.w, box.h, canvas.scale * box.scale));
+      describeText(*text, box.w, box.h, canvas.scale * box.scale, plan.texts.emplace_back());
   }
   return plan;
 }
 
 void Renderer::drawText(const Text& text, float x, float y, float w, float h, float scale, float alpha) {
-  const TextRequest request = textRequest(text, w, h, scale);
+  const TextRequest& request = textRequest_;
+  describeText(text, w, h, scale, textRequest_);
   CachedText& c = texts_[&text];
   c.lastUsed = frame_;
   if (!c.fill || !(c.request == request)) {

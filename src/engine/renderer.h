@@ -98,6 +98,7 @@ class Renderer {
     int64_t lastUsed = 0;
   };
   std::unordered_map<const Text*, CachedText> texts_;
+  TextRequest textRequest_;  // the label being drawn, asked anew for each label without allocating
   int64_t frame_ = 0;
   struct Drawable {
     int order;
@@ -105,8 +106,7 @@ class Renderer {
     std::variant<SpriteRenderer*, ParticleSystem*> item;
   };
   std::vector<Drawable> drawables_;
-  std::vector<UiRect*> uiOrder_;
-  std::vector<std::pair<int, int>> uiIndex_;  // layer, place in uiOrder_
+  std::vector<std::pair<int, int>> uiIndex_;  // layer, place in the scene's list of interface elements
 };
 
 }  // namespace engine

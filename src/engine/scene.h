@@ -71,7 +71,8 @@ class Scene {
   bool loadFinished() const { return loadFinished_; }
   void finishLoad() { loadFinished_ = true; }
 
-  // Objects made in this scene, in the order they were made (removed ones included until unload).
+  // Objects made in this scene, in the order they were made (a removed one until the end of the
+  // frame it was removed in).
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   const std::vector<SpriteRenderer*>& spriteRenderers() const { return sprites_; }
   const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }

@@ -53,8 +53,9 @@ int widthOf(TTF_Font* font, const std::string& s) {
   return w;
 }
 
-// Breaks one paragraph (no line breaks in it) into lines no wider than `width` where it can: at
-// spaces, keeping the paragraph's leading spaces and dropping the spaces at each break.
+// Breaks one paragraph (no line breaks in it) into lines no wider than `width` where it can, added
+// to `lines`: at spaces, keeping the paragraph's leading spaces and dropping the spaces at each
+// break.
 void breakParagraph(TTF_Font* font, const std::string& paragraph, int width, std::vector<std::string>& lines) {
   std::string line;
   bool first = true;
@@ -87,10 +88,7 @@ Layout layOut(TTF_Font* font, const std::string& text, int width) {
   size_t start = 0;
   while (true) {
     const size_t end = text.find('\n', start);
-    std::vector<std::string> paragraph;
-    breakParagraph(font, text.substr(start, end == std::string::npos ? std::string::npos : end - start), width,
-                   paragraph);
-    lines.insert(lines.end(), paragraph.begin(), paragraph.end());
+    breakParagraph(font, text.substr(start, end == std::string::npos ? std::string::npos : end - start), width, lines);
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -133,8 +131,7 @@ RichRuns parseRichText(const std::string& text, uint32_t baseColour) {
       if (end != std::string::npos) {
         const std::string_view value(text.data() + i + kOpen.size(), end - i - kOpen.size());
         if (const std::optional<Color> c = parseHexColor(value)) {
-          auto channel = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
-          stack.push_back(channel(c->r) << 24 | channel(c->g) << 16 | channel(c->b) << 8 | channel(c->a));
+          stack.push_back(packRgba(*c));
           i = end + 1;
           continue;
         }

@@ -21,6 +21,42 @@ namespace {
 using ads::HouseAdService;
 using ads::Kind;
 
+// What an advertisement told its listener, as the frame loop saw it.
+struct Heard {
+  engine::Engine& loop;
+  std::mutex mutex;
+  std::vector<std::thread::id> senders;  // the threads the events came on
+  std::vector<std::string> events;       // handled on the frame loop, in order
+  std::vector<std::thread::id> handlers;
+  std::vector<int64_t> frames;
+
+  explicit Heard(engine::Engine& e) : loop(e) {}
+  std::function<void()> listener(std::string name) {
+    return [this, name] {
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        senders.push_back(std::this_thread::get_id());
+      }
+      loop.post([this, name] {
+        events.push_back(name);
+        handlers.push_back(std::this_thread::get_id());
+        frames.push_back(loop.time().frameCount);
+      });
+    };
+  }
+  ads::Events all() {
+    ads::Events e;
+    e.loaded = listener("loaded");
+    e.failedToLoad = listener("failedToLoad");
+    e.opening = listener("opening");
+    e.closed = listener("closed");
+    e.earnedReward = listener("earnedReward");
+    e.failedToShow = listener("failedToShow");
+    return e;
+  }
+  bool has(const std::string& name) const { return std::find(events.begin(), events.end(), name) != events.end(); }
+};
+
 // Counts the frames the scene beneath runs.
 struct Stepper : engine::Behaviour {
   int frames = 0;
@@ -63,53 +99,22 @@ struct AdFixture : ::testing::Test {
     (*t)->queueButtonEvent(engine::InputEvent::Kind::Release, button);
     t->frames(1);
   }
+  // An advertisement of this kind, telling `heard` what it hears, its load asked for.
+  std::shared_ptr<ads::Advertisement> loading(Kind kind, Heard& heard) {
+    auto ad = service->create(kind, "unit");
+    ad->events = heard.all();
+    ad->load();
+    return ad;
+  }
   bool closeShown() {
     const engine::GameObject* close = (*t)->inputScene().findByName(HouseAdService::kClose);
     return (*t)->suspended() && close && close->activeInHierarchy();
   }
 };
 
-// What an advertisement told its listener, as the frame loop saw it.
-struct Heard {
-  engine::Engine& loop;
-  std::mutex mutex;
-  std::vector<std::thread::id> senders;  // the threads the events came on
-  std::vector<std::string> events;       // handled on the frame loop, in order
-  std::vector<std::thread::id> handlers;
-  std::vector<int64_t> frames;
-
-  explicit Heard(engine::Engine& e) : loop(e) {}
-  std::function<void()> listener(std::string name) {
-    return [this, name] {
-      {
-        std::lock_guard<std::mutex> lock(mutex);
-        senders.push_back(std::this_thread::get_id());
-      }
-      loop.post([this, name] {
-        events.push_back(name);
-        handlers.push_back(std::this_thread::get_id());
-        frames.push_back(loop.time().frameCount);
-      });
-    };
-  }
-  ads::Events all() {
-    ads::Events e;
-    e.loaded = listener("loaded");
-    e.failedToLoad = listener("failedToLoad");
-    e.opening = listener("opening");
-    e.closed = listener("closed");
-    e.earnedReward = listener("earnedReward");
-    e.failedToShow = listener("failedToShow");
-    return e;
-  }
-  bool has(const std::string& name) const { return std::find(events.begin(), events.end(), name) != events.end(); }
-};
-
 TEST_F(AdFixture, EventsComeFromTheServiceThreadAndAreHandledOnTheFrameLoop) {
   Heard heard(**t);
-  auto interstitial = service->create(Kind::Interstitial, "unit");
-  interstitial->events = heard.all();
-  interstitial->load();
+  auto interstitial = loading(Kind::Interstitial, heard);
   ASSERT_GE(runUntil([&] { return heard.has("loaded"); }), 1);
   EXPECT_TRUE(interstitial->isLoaded());
   ASSERT_EQ(heard.senders.size(), 1u);
@@ -120,9 +125,7 @@ TEST_F(AdFixture, EventsComeFromTheServiceThreadAndAreHandledOnTheFrameLoop) {
   const int64_t frame = heard.frames[0];
   start({});
   Heard again(**t);
-  auto second = service->create(Kind::Interstitial, "unit");
-  second->events = again.all();
-  second->load();
+  auto second = loading(Kind::Interstitial, again);
   runUntil([&] { return again.has("loaded"); });
   ASSERT_EQ(again.frames.size(), 1u);
   EXPECT_EQ(again.frames[0], frame);
@@ -135,9 +138,7 @@ TEST_F(AdFixture, LoadsFailOfflineAndWhenMadeToFail) {
     start(settings);
     if (offline) (*t)->platform().setReachable(false);
     Heard heard(**t);
-    auto rewarded = service->create(Kind::Rewarded, "unit");
-    rewarded->events = heard.all();
-    rewarded->load();
+    auto rewarded = loading(Kind::Rewarded, heard);
     EXPECT_GE(runUntil([&] { return heard.has("failedToLoad"); }), 1) << (offline ? "offline" : "made to fail");
     EXPECT_FALSE(rewarded->isLoaded());
     rewarded->show();  // not loaded: it cannot show
@@ -150,9 +151,7 @@ TEST_F(AdFixture, LoadsFailOfflineAndWhenMadeToFail) {
 
 TEST_F(AdFixture, AnInterstitialSuspendsTheSceneUntilItIsClosed) {
   Heard heard(**t);
-  auto interstitial = service->create(Kind::Interstitial, "unit");
-  interstitial->events = heard.all();
-  interstitial->load();
+  auto interstitial = loading(Kind::Interstitial, heard);
   runUntil([&] { return interstitial->isLoaded(); });
   interstitial->show();
   t->frames(1);
@@ -187,9 +186,7 @@ TEST_F(AdFixture, ARewardedAdvertisementPaysOnlyWhenWatchedToItsEnd) {
   for (const auto& c : cases) {
     start({});
     Heard heard(**t);
-    auto rewarded = service->create(Kind::Rewarded, "unit");
-    rewarded->events = heard.all();
-    rewarded->load();
+    auto rewarded = loading(Kind::Rewarded, heard);
     runUntil([&] { return rewarded->isLoaded(); });
     rewarded->show();
     t->frames(1);
@@ -210,9 +207,7 @@ TEST_F(AdFixture, ARewardedAdvertisementPaysOnlyWhenWatchedToItsEnd) {
 
 TEST_F(AdFixture, ABannerShowsOverARunningSceneUntilDestroyed) {
   Heard heard(**t);
-  auto banner = service->create(Kind::Banner, "unit");
-  banner->events = heard.all();
-  banner->load();
+  auto banner = loading(Kind::Banner, heard);
   runUntil([&] { return !(*t)->shownOverlays().empty(); });
   ASSERT_EQ((*t)->shownOverlays().size(), 1u);
   EXPECT_FALSE((*t)->suspended());
@@ -230,11 +225,7 @@ TEST_F(AdFixture, ABannerShowsOverARunningSceneUntilDestroyed) {
 
 TEST_F(AdFixture, AnAdvertisementLetGoWhileLoadingTellsNobody) {
   Heard heard(**t);
-  {
-    auto interstitial = service->create(Kind::Interstitial, "unit");
-    interstitial->events = heard.all();
-    interstitial->load();
-  }
+  { auto interstitial = loading(Kind::Interstitial, heard); }
   t->frames(200);
   EXPECT_TRUE(heard.events.empty());
 }
