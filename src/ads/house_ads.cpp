@@ -126,9 +126,8 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
     overlay_ = service_.engine_.openOverlay(
         [self, creative, rewarded, &service](engine::Scene& layer) {
           using namespace engine;
-          GameObject& shade = layer.createObject("AdShade");
-          shade.addComponent<UiRect>(Vec2{0.5f, 0.5f}, Vec2{4000, 3000});
-          shade.addComponent<Image>().color = Color{0.02f, 0.06f, 0.05f, 0.92f};
+          uiObject(layer, "AdShade", nullptr, {0.5f, 0.5f}, {0, 0}, {4000, 3000}).addComponent<Image>().color =
+              Color{0.02f, 0.06f, 0.05f, 0.92f};
           if (service.cards_.build)
             service.cards_.build(layer, creative, rewarded ? Kind::Rewarded : Kind::Interstitial);
           Presenter& presenter = addCloseAndCountdown(layer, self, rewarded);
@@ -153,18 +152,15 @@ class HouseAdService::Ad : public Advertisement, public std::enable_shared_from_
   // card's presenter, returned for its timings.
   static Presenter& addCloseAndCountdown(engine::Scene& layer, const std::weak_ptr<Ad>& self, bool rewarded) {
     using namespace engine;
-    GameObject& close = layer.createObject(kClose);
-    close.setLocalPosition({-80, -80, 0});
-    close.addComponent<UiRect>(Vec2{1, 1}, Vec2{120, 120}).layer = 50;
+    GameObject& close = uiObject(layer, kClose, nullptr, {1, 1}, {-80, -80}, {120, 120}, 50);
     close.addComponent<Image>(sprite("ui_close", {96, 96}));
     close.setActive(rewarded);
     auto& button = close.addComponent<Button>();
     button.onClick.push_back([self] {
       if (auto ad = self.lock()) ad->closeCard();
     });
-    GameObject& count = layer.createObject(kCountdown);
-    count.setLocalPosition({rewarded ? -220.0f : -80.0f, -80, 0});
-    count.addComponent<UiRect>(Vec2{1, 1}, Vec2{110, 110}).layer = 50;
+    GameObject& count =
+        uiObject(layer, kCountdown, nullptr, {1, 1}, {rewarded ? -220.0f : -80.0f, -80}, {110, 110}, 50);
     count.addComponent<Image>(sprite("ui_countdown_bg", {420, 420})).raycastTarget = false;
     auto& text = count.addComponent<Text>("", 56, Color::rgb255(255, 248, 231));
     text.outline = 4;

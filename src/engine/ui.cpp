@@ -1,9 +1,19 @@
 #include "engine/ui.h"
 
+#include "engine/scene.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+GameObject& uiObject(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                     int layer) {
+  GameObject& o = scene.createObject(name, parent);
+  o.setLocalPosition({offset.x, offset.y, 0});
+  o.addComponent<UiRect>(anchor, size).layer = layer;
+  return o;
+}
 
 Canvas Canvas::forScreen(int pixelWidth, int pixelHeight) {
   Canvas c;

@@ -43,6 +43,11 @@ class UiRect : public Component {
   Rect rect(const Canvas& canvas, float* accumulatedScale = nullptr) const;
 };
 
+// A new interface object anchored in its parent's rectangle (or the screen), `offset` in reference
+// pixels from the anchor.
+GameObject& uiObject(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
+                     int layer = 0);
+
 class Image : public Component {
  public:
   Image() = default;

@@ -25,11 +25,7 @@ GameObject& spriteObject(Scene& scene, const std::string& name, Sprite sprite, V
 
 GameObject& ui(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
                int layer) {
-  GameObject& o = scene.createObject(name, parent);
-  o.setLocalPosition({offset.x, offset.y, 0});
-  auto& r = o.addComponent<UiRect>(anchor, size);
-  r.layer = layer;
-  return o;
+  return uiObject(scene, name, parent, anchor, offset, size, layer);
 }
 
 Image& image(Scene& scene, const std::string& name, GameObject* parent, Vec2 anchor, Vec2 offset, Vec2 size,
