@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/app/command_line.h"
+#include "game/app/driver.h"
 #include "game/app/sdl_events.h"
 #include "game/pilot/Pilot.h"
 #include "game/scenes/house_ad_cards.h"
@@ -104,7 +106,7 @@ struct Game {
   State state = State::WaitingForStorage;
   SDL_Window* window = nullptr;
   std::unique_ptr<engine::Engine> engine;
-  tandleberry::Pilot pilot;
+  std::optional<tandleberry::Pilot> pilot;
   bool hidden = false;   // the tab is in the background
   bool waiting = false;  // the page shows its turn-the-phone hint
   double lastMs = 0;     // time of the last frame
@@ -130,16 +132,10 @@ void finish() {
 void startGame() {
   const tandleberry::CommandLine& cl = game->options;
   engine::setAssetDirectory("/assets");
-  engine::Engine::Options options;
-  options.headless = cl.headless;
-  options.profilePath = cl.profile.empty() ? kProfilePath : std::string(kStorageDir) + "/" + cl.profile;
-  options.seed = cl.seed;
-  options.locale = cl.locale;
-  options.offline = cl.offline;
-  options.recordPath = cl.record;
-  options.replayPath = cl.replay.empty() ? std::string() : kReplayFile;
   // Headless here still draws (there is a canvas) but hears nothing and keeps exact frames.
-  options.audioDevice = !cl.headless;
+  engine::Engine::Options options = tandleberry::engineOptions(cl);
+  options.profilePath = cl.profile.empty() ? kProfilePath : std::string(kStorageDir) + "/" + cl.profile;
+  options.replayPath = cl.replay.empty() ? std::string() : kReplayFile;
   game->window = SDL_CreateWindow("Tandleberry", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, cl.width, cl.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!game->window) throw std::runtime_error(std::string("cannot open the canvas: ") + SDL_GetError());
@@ -150,12 +146,9 @@ void startGame() {
   flushStorage();  // the file and its table may be new
   e.setRenderer(engine::Renderer::forWindow(game->window));
   tandleberry::updateScreenSize(e);
-  if (cl.autoplay && !e.replaying()) {
-    game->pilot.onGameOver = [](const tandleberry::Pilot::GameResult& r) {
-      std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
-    };
-    game->pilot.attach(e);
-  }
+  tandleberry::attachPilot(game->pilot, e, cl, [](const tandleberry::Pilot::GameResult& r) {
+    std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
+  });
   e.start(cl.scene);
   game->state = State::Running;
   game->lastMs = emscripten_get_now();
@@ -194,10 +187,7 @@ void frame() {
         ++game->frames;
       }
     } else if (!done(e)) {
-      float dt = static_cast<float>((now - game->lastMs) / 1000.0);
-      if (dt > 0.1f) dt = 0.1f;
-      if (dt <= 0.0f) dt = engine::Time::kFixedDelta;
-      e.runFrame(e.replaying() ? engine::Time::kFixedDelta : dt);
+      e.runFrame(tandleberry::frameSeconds((now - game->lastMs) / 1000.0, e.replaying()));
       ++game->frames;
     }
     game->lastMs = now;
@@ -244,7 +234,7 @@ EMSCRIPTEN_KEEPALIVE double tb_frame_count() { return static_cast<double>(game->
 // Milliseconds from the start of the page's navigation to the first frame drawn; -1 before it.
 EMSCRIPTEN_KEEPALIVE double tb_first_frame_ms() { return game->firstFrameMs; }
 
-EMSCRIPTEN_KEEPALIVE int tb_games_over() { return static_cast<int>(game->pilot.results().size()); }
+EMSCRIPTEN_KEEPALIVE int tb_games_over() { return game->pilot ? static_cast<int>(game->pilot->results().size()) : 0; }
 
 EMSCRIPTEN_KEEPALIVE int tb_profile_int(const char* key) {
   return game->engine ? game->engine->profile().getInt(key, -1) : -1;
