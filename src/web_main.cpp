@@ -18,7 +18,6 @@
 
 #include "engine/assets.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/profile_store.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
@@ -76,15 +75,12 @@ EM_JS(void, flushStorage, (), {
   });
 });
 
-// Leaving the page (another tab, the home screen, closing it) copies the profile once more. (Kept
-// from the C++ formatter, which would split JavaScript's === into a == = that does not parse.)
-// clang-format off
+// Leaving the page (another tab, the home screen, closing it) copies the profile once more.
 EM_JS(void, flushWhenHidden, (), {
   const flush = function() { _tb_flush_storage(); };
   document.addEventListener('visibilitychange', function() { if (document.visibilityState === 'hidden') flush(); });
   window.addEventListener('pagehide', flush);
 });
-// clang-format on
 
 EM_JS(char*, pageQuery, (), { return stringToNewUTF8(location.search); });
 
