@@ -236,11 +236,6 @@ EMSCRIPTEN_KEEPALIVE int tb_profile_int(const char* key) {
   return game->engine ? game->engine->profile().getInt(key, -1) : -1;
 }
 
-EMSCRIPTEN_KEEPALIVE const char* tb_profile_string(const char* key) {
-  game->answer = game->engine ? game->engine->profile().getString(key) : std::string();
-  return game->answer.c_str();
-}
-
 // Writes an integer to the profile as the game would (for the page's tests of lasting storage).
 EMSCRIPTEN_KEEPALIVE void tb_profile_set_int(const char* key, int value) {
   if (game->engine) game->engine->profile().setInt(key, value);
