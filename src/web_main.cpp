@@ -112,10 +112,15 @@ struct Game {
 };
 Game* game = nullptr;
 
-void fail(const std::string& what) {
+// Says what went wrong on the console and on the page; the game stays stopped.
+void report(const std::string& what) {
   std::fprintf(stderr, "tandleberry: %s\n", what.c_str());
   showMessage(what.c_str());
   game->state = State::Failed;
+}
+
+void fail(const std::string& what) {
+  report(what);
   emscripten_cancel_main_loop();
 }
 
@@ -288,10 +293,7 @@ int main() {
   std::string problem;
   const auto cl = tandleberry::parseCommandLine(args, problem);
   if (!cl) {
-    const std::string what = problem + " (in the page address)";
-    std::fprintf(stderr, "tandleberry: %s\n", what.c_str());
-    showMessage(what.c_str());
-    game->state = State::Failed;
+    report(problem + " (in the page address)");
     return 2;
   }
   game->options = *cl;
