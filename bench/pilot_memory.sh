@@ -20,7 +20,7 @@ pid=$!
 at10=0
 last=0
 n=0
-while read -r _ _ game _ score _ clock; do
+while read -r _ _ game _; do
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   n=$game
   [ "$game" -eq 10 ] && at10=$rss

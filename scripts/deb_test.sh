@@ -127,13 +127,9 @@ mount --bind "$socket" "$root$socket"
 as_player DISPLAY="$display" sh -c "cd && $exec_line --frames 60 --scene 1 --screenshot window.png" ||
   fail "the launcher entry's command ($exec_line) failed in a window"
 drawn "$root/home/player/window.png" 1280 720
-if [ -f assets/sprites/icon_tandleberry.svg ]; then
-  icons="scalable/apps/$app_id.svg"
-  for size in 16 32 48 64 128 256 512; do icons="$icons ${size}x${size}/apps/$app_id.png"; done
-  for icon in $icons; do [ -f "$root/usr/share/icons/hicolor/$icon" ] || fail "the package lacks the icon $icon"; done
-else
-  echo "deb_test: the package has no icon yet (no assets/sprites/icon_tandleberry.svg)"
-fi
+icons="scalable/apps/$app_id.svg"
+for size in 16 32 48 64 128 256 512; do icons="$icons ${size}x${size}/apps/$app_id.png"; done
+for icon in $icons; do [ -f "$root/usr/share/icons/hicolor/$icon" ] || fail "the package lacks the icon $icon"; done
 
 # Removing the package takes all of its files with it.
 files=$(in_root dpkg-query -L tandleberry)

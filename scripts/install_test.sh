@@ -38,21 +38,17 @@ diff <(cd assets && find . -type f | sort) <(cd "$prefix/share/tandleberry" && f
 pass
 
 # Icons: the SVG and each PNG size of the hicolor theme, drawn (not blank) and of its size.
-if [ -f assets/sprites/icon_tandleberry.svg ]; then
-  cmp -s assets/sprites/icon_tandleberry.svg "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ||
-    fail "the scalable icon is not assets/sprites/icon_tandleberry.svg"
-  for size in 16 32 48 64 128 256 512; do
-    png="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
-    [ -f "$png" ] || fail "no ${size}x${size} icon"
-    info=$("$tool" inspect "$png") || fail "cannot read $png"
-    read -r dims colours <<<"$info"
-    [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"
-    [ "$colours" -ge 8 ] || fail "the ${size}x${size} icon has only $colours colours"
-  done
-  pass
-else
-  echo "install_test: no assets/sprites/icon_tandleberry.svg yet, icon checks skipped"
-fi
+cmp -s assets/sprites/icon_tandleberry.svg "$prefix/share/icons/hicolor/scalable/apps/$app_id.svg" ||
+  fail "the scalable icon is not assets/sprites/icon_tandleberry.svg"
+for size in 16 32 48 64 128 256 512; do
+  png="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  [ -f "$png" ] || fail "no ${size}x${size} icon"
+  info=$("$tool" inspect "$png") || fail "cannot read $png"
+  read -r dims colours <<<"$info"
+  [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"
+  [ "$colours" -ge 8 ] || fail "the ${size}x${size} icon has only $colours colours"
+done
+pass
 
 # The installed binary, run from another folder with its profile given: draws the play scene and
 # caches its pictures under XDG_CACHE_HOME, nothing beside the profile.

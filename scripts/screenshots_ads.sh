@@ -4,10 +4,7 @@
 #   scripts/screenshots_ads.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-game="${1:-build}/tandleberry"
-out=docs/screenshots
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source scripts/screenshot_common.sh
 
 # A log that taps each control at the frame given: "5 RewardCoins 40 Other" ...
 taps() {
@@ -21,27 +18,23 @@ taps() {
   echo "$log"
 }
 
-shot() {  # shot FILE LOCALE SIZE SCENE FRAMES [more options]
+adShot() {  # adShot FILE LOCALE SIZE SCENE FRAMES [more options], on seed 1
   local file=$1 locale=$2 size=$3 scene=$4 frames=$5
   shift 5
-  local profile="$work/$(basename "$file" .png).db"
-  rm -f "$profile"
-  "$game" --headless --seed 1 --locale "$locale" --size "$size" --scene "$scene" --frames "$frames" \
-    --profile "$profile" --screenshot "$out/$file" "$@"
-  echo "$out/$file"
+  shot "$file" --seed 1 --locale "$locale" --size "$size" --scene "$scene" --frames "$frames" "$@"
 }
 
 # The main menu with its reward buttons (two lines each in English), in both languages and shapes.
 for l in en es; do
-  shot "menu-$l-16x9.png" $l 1920x1080 0 2
-  shot "menu-$l-4x3.png" $l 1440x1080 0 2
+  adShot "menu-$l-16x9.png" $l 1920x1080 0 2
+  adShot "menu-$l-4x3.png" $l 1440x1080 0 2
 done
 # The store's coins-and-gems panel: both reward buttons read "      Watch".
-shot store-rewards-en.png en 1920x1080 2 40 --replay "$(taps 2 ShowCoinsGems)"
-shot store-rewards-es.png es 1920x1080 2 40 --replay "$(taps 2 ShowCoinsGems)"
+adShot store-rewards-en.png en 1920x1080 2 40 --replay "$(taps 2 ShowCoinsGems)"
+adShot store-rewards-es.png es 1920x1080 2 40 --replay "$(taps 2 ShowCoinsGems)"
 # A rewarded advertisement counting down, asked for by the main menu's coins button.
-shot ad-rewarded-en.png en 1920x1080 0 190 --replay "$(taps 5 RewardCoins)"
-shot ad-rewarded-es-4x3.png es 1440x1080 0 190 --replay "$(taps 5 RewardCoins)"
+adShot ad-rewarded-en.png en 1920x1080 0 190 --replay "$(taps 5 RewardCoins)"
+adShot ad-rewarded-es-4x3.png es 1440x1080 0 190 --replay "$(taps 5 RewardCoins)"
 # The interstitial at a third game over in a row: seed 1's first game ends on an enemy with no input.
 prof="$work/interstitial.db"
 rm -f "$prof"
@@ -50,8 +43,8 @@ sqlite3 "$prof" "insert or replace into profile values ('ShowGoAd', 2)"
 "$game" --headless --seed 1 --scene 1 --frames 1600 --size 1920x1080 --profile "$prof" --screenshot "$out/ad-interstitial-en.png"
 echo "$out/ad-interstitial-en.png"
 # The banner on the challenges screen.
-shot ad-banner-en.png en 1920x1080 3 90
-shot ad-banner-es-4x3.png es 1440x1080 3 90
+adShot ad-banner-en.png en 1920x1080 3 90
+adShot ad-banner-es-4x3.png es 1440x1080 3 90
 # The no-connection popup, offline, after a press on a reward button.
-shot conn-failed-en.png en 1920x1080 0 12 --offline --replay "$(taps 5 RewardCoins)"
-shot conn-failed-es.png es 1920x1080 0 12 --offline --replay "$(taps 5 RewardGems)"
+adShot conn-failed-en.png en 1920x1080 0 12 --offline --replay "$(taps 5 RewardCoins)"
+adShot conn-failed-es.png es 1920x1080 0 12 --offline --replay "$(taps 5 RewardGems)"

@@ -5,23 +5,12 @@
 #   scripts/screenshots_play.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-game="${1:-build}/tandleberry"
-out=docs/screenshots
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-run() {  # run FILE [options]
-  local file=$1
-  shift
-  rm -f "$work/p.db"
-  "$game" --headless --profile "$work/p.db" --screenshot "$out/$file" "$@"
-  echo "$out/$file"
-}
+source scripts/screenshot_common.sh
 
 printf 'seed 3\n300 press Pause\n301 release Pause\n' >"$work/pause.txt"
-run pause-en.png --scene 1 --size 1920x1080 --locale en --replay "$work/pause.txt" --frames 330
-run pause-es-4x3.png --scene 1 --size 1440x1080 --locale es --replay "$work/pause.txt" --frames 330
+shot pause-en.png --scene 1 --size 1920x1080 --locale en --replay "$work/pause.txt" --frames 330
+shot pause-es-4x3.png --scene 1 --size 1440x1080 --locale es --replay "$work/pause.txt" --frames 330
 # A first scoring game: the walk-and-jump log collects two fruits, then an enemy ends the game.
-run results-new-best.png --scene 1 --size 1920x1080 --locale en --replay tests/data/walk_jump_collect.txt --frames 4000
-run layout-4x3.png --scene 1 --seed 3 --frames 90 --size 1440x1080
-run turn-hint.png --scene 1 --seed 3 --frames 90 --size 800x1280 --locale en
+shot results-new-best.png --scene 1 --size 1920x1080 --locale en --replay tests/data/walk_jump_collect.txt --frames 4000
+shot layout-4x3.png --scene 1 --seed 3 --frames 90 --size 1440x1080
+shot turn-hint.png --scene 1 --seed 3 --frames 90 --size 800x1280 --locale en

@@ -3,9 +3,10 @@
 # scripts draw, builds the game and its tests, and runs the whole test suite with
 # ctest: once in the normal build (warnings as errors) and once under AddressSanitizer and
 # UndefinedBehaviorSanitizer; then a short soak of autoplayed games in the sanitizer build; then the
-# threads' tests under ThreadSanitizer; then the web version in headless Chromium. After the normal run, the build is installed into a temporary
-# prefix and checked there (scripts/install_test.sh). Building the Debian package and installing it
-# into a clean root is scripts/deb_test.sh, left out here: it needs root and the mirror.
+# threads' tests under ThreadSanitizer; then the web version in headless Chromium. After the normal
+# run, the build is installed into a temporary prefix and checked there (scripts/install_test.sh).
+# Building the Debian package and installing it into a clean root is scripts/deb_test.sh, left out
+# here: it needs root and the mirror.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh

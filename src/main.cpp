@@ -17,8 +17,8 @@
 #include "engine/profile_store.h"
 #include "engine/renderer.h"
 #include "game/app/command_line.h"
+#include "game/app/driver.h"
 #include "game/app/sdl_events.h"
-#include "game/pilot/Pilot.h"
 #include "game/scenes/house_ad_cards.h"
 #include "game/scenes/scene_table.h"
 #include "game/scenes/turn_hint.h"
@@ -36,9 +36,6 @@ constexpr bool kSanitized = true;
 constexpr bool kSanitized = false;
 #endif
 
-// A window's frame counts as at most this long, so a stall (a window dragged, a slow disk) does not
-// leap the game ahead.
-constexpr float kLongestFrameSeconds = 0.1f;
 // Sent to the background, the loop only looks for events, this often (milliseconds).
 constexpr int kBackgroundWaitMilliseconds = 100;
 
@@ -137,9 +134,8 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
       continue;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = std::clamp(static_cast<float>(static_cast<double>(now - last) / tick), 0.0f, kLongestFrameSeconds);
+    engine.runFrame(tandleberry::frameSeconds(static_cast<double>(now - last) / tick, engine.replaying()));
     last = now;
-    engine.runFrame(engine.replaying() || dt <= 0.0f ? engine::Time::kFixedDelta : dt);
     engine.draw();
     if (frames == 0) engine::traceStartup("first full frame presented");
     ++frames;
@@ -153,36 +149,6 @@ int runWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL_Wi
     return 1;
   }
   return 0;
-}
-
-// The engine's options from the command line; the sound device opens only in a window.
-engine::Engine::Options engineOptions(const tandleberry::CommandLine& cl) {
-  engine::Engine::Options options;
-  options.headless = cl.headless;
-  options.width = cl.width;
-  options.height = cl.height;
-  options.profilePath = cl.profile;
-  options.seed = cl.seed;
-  options.locale = cl.locale;
-  options.offline = cl.offline;
-  options.recordPath = cl.record;
-  options.replayPath = cl.replay;
-  options.audioDevice = !cl.headless;
-  return options;
-}
-
-// The pilot presses the on-screen controls as a player would; while a log is replayed the engine
-// plays the logged presses instead, so the pilot is not attached then. Made only when it plays: it
-// plans over a route graph that takes a while to build.
-void attachPilot(std::optional<tandleberry::Pilot>& pilot, engine::Engine& engine, const tandleberry::CommandLine& cl) {
-  if (!cl.autoplay || engine.replaying()) return;
-  pilot.emplace();
-  pilot->onGameOver = [](const tandleberry::Pilot::GameResult& r) {
-    std::printf("autoplay: game %d score %d clock %s presses %d short %d reversals %d\n", r.number, r.score,
-                r.clock.c_str(), r.presses.presses(), r.presses.shortPresses(), r.presses.quickReversals());
-    std::fflush(stdout);
-  };
-  pilot->attach(engine);
 }
 
 // Opens the window (handed back in `window` for the caller to close) and plays in it.
@@ -207,11 +173,15 @@ int playInWindow(engine::Engine& engine, const tandleberry::CommandLine& cl, SDL
 
 // Makes the engine, starts the first scene and plays to the end; returns the exit status.
 int play(const tandleberry::CommandLine& cl, SDL_Window*& window) {
-  engine::Engine engine(engineOptions(cl), tandleberry::sceneTable());
+  engine::Engine engine(tandleberry::engineOptions(cl), tandleberry::sceneTable());
   engine::traceStartup("engine made (profile, sound device)");
   tandleberry::provideHouseAds(engine, cl.adFail, cl.adLatency);
   std::optional<tandleberry::Pilot> pilot;
-  attachPilot(pilot, engine, cl);
+  tandleberry::attachPilot(pilot, engine, cl, [](const tandleberry::Pilot::GameResult& r) {
+    std::printf("autoplay: game %d score %d clock %s presses %d short %d reversals %d\n", r.number, r.score,
+                r.clock.c_str(), r.presses.presses(), r.presses.shortPresses(), r.presses.quickReversals());
+    std::fflush(stdout);
+  });
   engine.start(cl.scene);
   engine::traceStartup("first scene built");
   return cl.headless ? runHeadless(engine, cl) : playInWindow(engine, cl, window);

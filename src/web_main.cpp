@@ -12,17 +12,18 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/profile_store.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "game/app/command_line.h"
+#include "game/app/driver.h"
 #include "game/app/sdl_events.h"
 #include "game/pilot/Pilot.h"
 #include "game/scenes/house_ad_cards.h"
@@ -74,15 +75,12 @@ EM_JS(void, flushStorage, (), {
   });
 });
 
-// Leaving the page (another tab, the home screen, closing it) copies the profile once more. (Kept
-// from the C++ formatter, which would split JavaScript's === into a == = that does not parse.)
-// clang-format off
+// Leaving the page (another tab, the home screen, closing it) copies the profile once more.
 EM_JS(void, flushWhenHidden, (), {
   const flush = function() { _tb_flush_storage(); };
   document.addEventListener('visibilitychange', function() { if (document.visibilityState === 'hidden') flush(); });
   window.addEventListener('pagehide', flush);
 });
-// clang-format on
 
 EM_JS(char*, pageQuery, (), { return stringToNewUTF8(location.search); });
 
@@ -104,7 +102,7 @@ struct Game {
   State state = State::WaitingForStorage;
   SDL_Window* window = nullptr;
   std::unique_ptr<engine::Engine> engine;
-  tandleberry::Pilot pilot;
+  std::optional<tandleberry::Pilot> pilot;
   bool hidden = false;   // the tab is in the background
   bool waiting = false;  // the page shows its turn-the-phone hint
   double lastMs = 0;     // time of the last frame
@@ -114,10 +112,15 @@ struct Game {
 };
 Game* game = nullptr;
 
-void fail(const std::string& what) {
+// Says what went wrong on the console and on the page; the game stays stopped.
+void report(const std::string& what) {
   std::fprintf(stderr, "tandleberry: %s\n", what.c_str());
   showMessage(what.c_str());
   game->state = State::Failed;
+}
+
+void fail(const std::string& what) {
+  report(what);
   emscripten_cancel_main_loop();
 }
 
@@ -130,16 +133,10 @@ void finish() {
 void startGame() {
   const tandleberry::CommandLine& cl = game->options;
   engine::setAssetDirectory("/assets");
-  engine::Engine::Options options;
-  options.headless = cl.headless;
-  options.profilePath = cl.profile.empty() ? kProfilePath : std::string(kStorageDir) + "/" + cl.profile;
-  options.seed = cl.seed;
-  options.locale = cl.locale;
-  options.offline = cl.offline;
-  options.recordPath = cl.record;
-  options.replayPath = cl.replay.empty() ? std::string() : kReplayFile;
   // Headless here still draws (there is a canvas) but hears nothing and keeps exact frames.
-  options.audioDevice = !cl.headless;
+  engine::Engine::Options options = tandleberry::engineOptions(cl);
+  options.profilePath = cl.profile.empty() ? kProfilePath : std::string(kStorageDir) + "/" + cl.profile;
+  options.replayPath = cl.replay.empty() ? std::string() : kReplayFile;
   game->window = SDL_CreateWindow("Tandleberry", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, cl.width, cl.height,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!game->window) throw std::runtime_error(std::string("cannot open the canvas: ") + SDL_GetError());
@@ -150,12 +147,9 @@ void startGame() {
   flushStorage();  // the file and its table may be new
   e.setRenderer(engine::Renderer::forWindow(game->window));
   tandleberry::updateScreenSize(e);
-  if (cl.autoplay && !e.replaying()) {
-    game->pilot.onGameOver = [](const tandleberry::Pilot::GameResult& r) {
-      std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
-    };
-    game->pilot.attach(e);
-  }
+  tandleberry::attachPilot(game->pilot, e, cl, [](const tandleberry::Pilot::GameResult& r) {
+    std::printf("autoplay: game %d score %d clock %s\n", r.number, r.score, r.clock.c_str());
+  });
   e.start(cl.scene);
   game->state = State::Running;
   game->lastMs = emscripten_get_now();
@@ -194,10 +188,7 @@ void frame() {
         ++game->frames;
       }
     } else if (!done(e)) {
-      float dt = static_cast<float>((now - game->lastMs) / 1000.0);
-      if (dt > 0.1f) dt = 0.1f;
-      if (dt <= 0.0f) dt = engine::Time::kFixedDelta;
-      e.runFrame(e.replaying() ? engine::Time::kFixedDelta : dt);
+      e.runFrame(tandleberry::frameSeconds((now - game->lastMs) / 1000.0, e.replaying()));
       ++game->frames;
     }
     game->lastMs = now;
@@ -244,15 +235,10 @@ EMSCRIPTEN_KEEPALIVE double tb_frame_count() { return static_cast<double>(game->
 // Milliseconds from the start of the page's navigation to the first frame drawn; -1 before it.
 EMSCRIPTEN_KEEPALIVE double tb_first_frame_ms() { return game->firstFrameMs; }
 
-EMSCRIPTEN_KEEPALIVE int tb_games_over() { return static_cast<int>(game->pilot.results().size()); }
+EMSCRIPTEN_KEEPALIVE int tb_games_over() { return game->pilot ? static_cast<int>(game->pilot->results().size()) : 0; }
 
 EMSCRIPTEN_KEEPALIVE int tb_profile_int(const char* key) {
   return game->engine ? game->engine->profile().getInt(key, -1) : -1;
-}
-
-EMSCRIPTEN_KEEPALIVE const char* tb_profile_string(const char* key) {
-  game->answer = game->engine ? game->engine->profile().getString(key) : std::string();
-  return game->answer.c_str();
 }
 
 // Writes an integer to the profile as the game would (for the page's tests of lasting storage).
@@ -307,10 +293,7 @@ int main() {
   std::string problem;
   const auto cl = tandleberry::parseCommandLine(args, problem);
   if (!cl) {
-    const std::string what = problem + " (in the page address)";
-    std::fprintf(stderr, "tandleberry: %s\n", what.c_str());
-    showMessage(what.c_str());
-    game->state = State::Failed;
+    report(problem + " (in the page address)");
     return 2;
   }
   game->options = *cl;

@@ -82,10 +82,19 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(cl->locale, "es");
   EXPECT_TRUE(cl->offline);
   EXPECT_TRUE(cl->autoplay);
+  EXPECT_EQ(cl->profile, "p.db");
+  EXPECT_EQ(cl->screenshot, "o.png");
+  EXPECT_EQ(cl->record, "r.txt");
   EXPECT_FALSE(tandleberry::parseCommandLine({"--headless"}, problem)->autoplay);
+  const auto ads = tandleberry::parseCommandLine({"--replay", "l.txt", "--ad-fail", "--ad-latency", "2.5"}, problem);
+  ASSERT_TRUE(ads) << problem;
+  EXPECT_EQ(ads->replay, "l.txt");
+  EXPECT_TRUE(ads->adFail);
+  EXPECT_FLOAT_EQ(*ads->adLatency, 2.5f);
   // Every option the parser takes is named in the usage text.
-  for (const char* option : {"--headless", "--frames", "--seed", "--scene", "--profile", "--screenshot", "--size",
-                             "--record", "--replay", "--locale", "--offline", "--autoplay"})
+  for (const char* option :
+       {"--headless", "--frames", "--seed", "--scene", "--profile", "--screenshot", "--size", "--record", "--replay",
+        "--locale", "--offline", "--autoplay", "--ad-fail", "--ad-latency"})
     EXPECT_NE(std::string(tandleberry::usageText()).find(option), std::string::npos) << option;
 }
 
@@ -123,13 +132,10 @@ TEST(CommandLine, BadArgumentsAreNamedAndExitWithStatusTwo) {
     std::string args;
     std::string named;
   } cases[] = {
-      {"--bogus", "--bogus"},
-      {"--frames", "--frames"},
-      {"--frames -3", "-3"},
-      {"--scene 9", "9"},
-      {"--size 100", "100"},
-      {"--seed abc", "abc"},
-      {"--record a --replay b", "--record"},
+      {"--bogus", "--bogus"},        {"--frames", "--frames"},
+      {"--frames -3", "-3"},         {"--scene 9", "9"},
+      {"--size 100", "100"},         {"--seed abc", "abc"},
+      {"--ad-latency soon", "soon"}, {"--record a --replay b", "--record"},
   };
   for (const auto& c : cases) {
     const std::string command = std::string(TANDLEBERRY_BINARY) + " " + c.args + " 2>&1";

@@ -14,6 +14,12 @@ constexpr std::pair<const char*, bool CommandLine::*> kFlags[] = {{"--headless",
                                                                   {"--autoplay", &CommandLine::autoplay},
                                                                   {"--ad-fail", &CommandLine::adFail}};
 
+// The entry of `table` for the option `name`, or the table's end.
+template <class Table>
+auto findOption(const Table& table, std::string_view name) {
+  return std::find_if(std::begin(table), std::end(table), [&](const auto& entry) { return name == entry.first; });
+}
+
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -64,8 +70,7 @@ std::vector<std::string> argumentsFromQuery(std::string_view query) {
     const std::string name = decodeQueryPart(part.substr(0, eq));
     const bool hasValue = eq != std::string_view::npos;
     const std::string value = hasValue ? decodeQueryPart(part.substr(eq + 1)) : std::string();
-    bool isSwitch = false;
-    for (const auto& flag : kFlags) isSwitch = isSwitch || std::string_view(flag.first).substr(2) == name;
+    const bool isSwitch = findOption(kFlags, "--" + name) != std::end(kFlags);
     if (isSwitch && (value == "1" || value == "true" || value.empty())) {
       args.push_back("--" + name);
     } else if (isSwitch && (value == "0" || value == "false")) {
@@ -87,44 +92,57 @@ constexpr std::pair<const char*, std::string CommandLine::*> kTexts[] = {{"--pro
                                                                          {"--replay", &CommandLine::replay},
                                                                          {"--locale", &CommandLine::locale}};
 
-bool isNumbered(const std::string& option) {
-  return option == "--frames" || option == "--seed" || option == "--scene" || option == "--size" ||
-         option == "--ad-latency";
-}
-
-// The value of a numbered option; false, with `problem` naming it, when it is not a fitting one.
-bool readNumbered(const std::string& option, const std::string& v, CommandLine& cl, std::string& problem) {
-  if (option == "--frames") {
-    int64_t n = 0;
-    if (!number(v, n) || n < 0) return (problem = "--frames needs a whole number of frames, not '" + v + "'"), false;
-    cl.frames = n;
-  } else if (option == "--seed") {
-    uint64_t n = 0;
-    if (!number(v, n)) return (problem = "--seed needs a non-negative whole number, not '" + v + "'"), false;
-    cl.seed = n;
-  } else if (option == "--scene") {
-    int n = 0;
-    if (!number(v, n) || n < 0 || n > 4)
-      return (problem = "--scene needs a scene number from 0 to 4, not '" + v + "'"), false;
-    cl.scene = n;
-  } else if (option == "--ad-latency") {
-    // strtof: the browser build's library reads no floating-point numbers with from_chars.
-    char* end = nullptr;
-    const float seconds = v.empty() ? -1.0f : std::strtof(v.c_str(), &end);
-    if (v.empty() || end != v.c_str() + v.size() || !(seconds >= 0.0f && seconds <= 600.0f))
-      return (problem = "--ad-latency needs seconds from 0 to 600, not '" + v + "'"), false;
-    cl.adLatency = seconds;
-  } else {  // --size
-    const auto x = v.find('x');
-    int w = 0, h = 0;
-    if (x == std::string::npos || !number(v.substr(0, x), w) || !number(v.substr(x + 1), h) || w < 64 || h < 64 ||
-        w > 8192 || h > 8192)
-      return (problem = "--size needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'"), false;
-    cl.width = w;
-    cl.height = h;
-  }
+// The numbered options' readers: each takes its value, or returns false with `problem` naming it
+// when it is not a fitting one.
+bool readFrames(const std::string& v, CommandLine& cl, std::string& problem) {
+  int64_t n = 0;
+  if (!number(v, n) || n < 0) return (problem = "--frames needs a whole number of frames, not '" + v + "'"), false;
+  cl.frames = n;
   return true;
 }
+
+bool readSeed(const std::string& v, CommandLine& cl, std::string& problem) {
+  uint64_t n = 0;
+  if (!number(v, n)) return (problem = "--seed needs a non-negative whole number, not '" + v + "'"), false;
+  cl.seed = n;
+  return true;
+}
+
+bool readScene(const std::string& v, CommandLine& cl, std::string& problem) {
+  int n = 0;
+  if (!number(v, n) || n < 0 || n > 4)
+    return (problem = "--scene needs a scene number from 0 to 4, not '" + v + "'"), false;
+  cl.scene = n;
+  return true;
+}
+
+bool readAdLatency(const std::string& v, CommandLine& cl, std::string& problem) {
+  // strtof: the browser build's library reads no floating-point numbers with from_chars.
+  char* end = nullptr;
+  const float seconds = v.empty() ? -1.0f : std::strtof(v.c_str(), &end);
+  if (v.empty() || end != v.c_str() + v.size() || !(seconds >= 0.0f && seconds <= 600.0f))
+    return (problem = "--ad-latency needs seconds from 0 to 600, not '" + v + "'"), false;
+  cl.adLatency = seconds;
+  return true;
+}
+
+bool readSize(const std::string& v, CommandLine& cl, std::string& problem) {
+  const auto x = v.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !number(v.substr(0, x), w) || !number(v.substr(x + 1), h) || w < 64 || h < 64 ||
+      w > 8192 || h > 8192)
+    return (problem = "--size needs WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'"), false;
+  cl.width = w;
+  cl.height = h;
+  return true;
+}
+
+using NumberReader = bool (*)(const std::string&, CommandLine&, std::string&);
+constexpr std::pair<const char*, NumberReader> kNumbered[] = {{"--frames", readFrames},
+                                                              {"--seed", readSeed},
+                                                              {"--scene", readScene},
+                                                              {"--size", readSize},
+                                                              {"--ad-latency", readAdLatency}};
 
 }  // namespace
 
@@ -132,13 +150,14 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
   CommandLine cl;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const auto& f) { return a == f.first; });
+    const auto flag = findOption(kFlags, a);
     if (flag != std::end(kFlags)) {
       cl.*(flag->second) = true;
       continue;
     }
-    const auto text = std::find_if(std::begin(kTexts), std::end(kTexts), [&](const auto& t) { return a == t.first; });
-    if (text == std::end(kTexts) && !isNumbered(a)) {
+    const auto text = findOption(kTexts, a);
+    const auto numbered = findOption(kNumbered, a);
+    if (text == std::end(kTexts) && numbered == std::end(kNumbered)) {
       problem = "unknown option '" + a + "'";
       return std::nullopt;
     }
@@ -149,7 +168,7 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
     const std::string& v = args[++i];
     if (text != std::end(kTexts))
       cl.*(text->second) = v;
-    else if (!readNumbered(a, v, cl, problem))
+    else if (!numbered->second(v, cl, problem))
       return std::nullopt;
   }
   if (!cl.record.empty() && !cl.replay.empty()) {

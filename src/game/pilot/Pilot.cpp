@@ -491,10 +491,18 @@ void Pilot::startAirMove(const RouteGraph::AirMove& move, int targetPlatform, fl
   moveTargetX_ = targetX;
 }
 
+int Pilot::stepsIntoMove(double now) const {
+  return static_cast<int>(std::lround((now - moveStart_) / MovementModel::kDelta));
+}
+
+RouteGraph::Flight Pilot::flyFromHere(const MovementModel::State& s, const RouteGraph::AirMove& move, int done) {
+  flight_.clear();
+  return RouteGraph::fly(s, move, RouteGraph::kMaxFlightSteps, &flight_, done, &thumb_, realNow_);
+}
+
 bool Pilot::flightHolds(const MovementModel::State& s, const RouteGraph::AirMove& move, int done, int target,
                         float targetX) {
-  flight_.clear();
-  const RouteGraph::Flight f = RouteGraph::fly(s, move, 150, &flight_, done, &thumb_, realNow_);
+  const RouteGraph::Flight f = flyFromHere(s, move, done);
   return f.landed && f.platform == target && std::fabs(f.end.x - targetX) < 0.3f && stays(f) &&
          flightRisk(flight_) < kCertain;
 }
@@ -509,8 +517,7 @@ bool Pilot::stays(const RouteGraph::Flight& f) {
 float Pilot::moveCost(const MovementModel::State& s, const RouteGraph::AirMove& move, int done, int target,
                       float targetX, RouteGraph::Flight& f) {
   // Landing near the target and staying there, away from enemies, soon and with few new presses.
-  flight_.clear();
-  f = RouteGraph::fly(s, move, 150, &flight_, done, &thumb_, realNow_);
+  f = flyFromHere(s, move, done);
   if (!f.landed || f.platform == 0) return 1e9f;
   const float t = static_cast<float>(f.steps) * MovementModel::kDelta;
   const int newPresses =
@@ -541,7 +548,7 @@ const RouteGraph::AirMove* Pilot::bestMove(const MovementModel::State& s,
 }
 
 void Pilot::steerInAir(const MovementModel::State& s, double now) {
-  const int done = static_cast<int>(std::lround((now - moveStart_) / MovementModel::kDelta));
+  const int done = stepsIntoMove(now);
   if (moveTarget_ && flightHolds(s, move_, done, moveTarget_, moveTargetX_)) return;
   // Off course: the correction's landing becomes the target, so it is only searched for again
   // when the flight drifts off it.
@@ -639,7 +646,7 @@ void Pilot::play(engine::Engine& engine, const FieldView::Sight& v) {
   if (standingOn) s.vy = vy_ = 0;
   if (flying(standingOn, s, now)) {
     steerInAir(s, now);
-    const int done = static_cast<int>(std::lround((now - moveStart_) / MovementModel::kDelta));
+    const int done = stepsIntoMove(now);
     hold(engine, move_.direction(done), v);
     return;
   }
@@ -650,7 +657,7 @@ bool Pilot::flying(int standingOn, const MovementModel::State& s, double now) {
   if (inAir_) {
     // A move is over once the character is back on ground after leaving it; one that never left
     // the ground (a jump pressed off the probe's reach, a walk that found no edge) is dropped.
-    const int done = static_cast<int>(std::lround((now - moveStart_) / MovementModel::kDelta));
+    const int done = stepsIntoMove(now);
     if (!standingOn) leftGround_ = true;
     if (standingOn && (leftGround_ ? done >= 2 : done > (move_.jump ? 3 : 20))) {
       inAir_ = false;

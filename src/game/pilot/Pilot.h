@@ -111,6 +111,10 @@ class Pilot {
   float turnCost(int u, int direction) const;
   int safestSpot() const;
   void startAirMove(const RouteGraph::AirMove& move, int targetPlatform, float targetX, double now);
+  // Physics steps since the air move under way started.
+  int stepsIntoMove(double now) const;
+  // `move` flown from `s`, `done` steps in, as the thumb can press it from now on; its path in flight_.
+  RouteGraph::Flight flyFromHere(const MovementModel::State& s, const RouteGraph::AirMove& move, int done);
   void steerInAir(const MovementModel::State& s, double now);
   // Whether `move`, `done` steps in and pressed by the thumb from now on, lands near `targetX` on
   // platform `target` without meeting an enemy.

@@ -43,8 +43,4 @@ PressStats PressStats::fromLog(const engine::InputReplay& log, int64_t from, int
   return s;
 }
 
-double PressStats::shortShare() const { return presses_ ? static_cast<double>(short_) / presses_ : 0.0; }
-
-double PressStats::reversalShare() const { return presses_ ? static_cast<double>(quickReversals_) / presses_ : 0.0; }
-
 }  // namespace tandleberry

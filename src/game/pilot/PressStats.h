@@ -31,10 +31,6 @@ class PressStats {
   int shortPresses() const { return short_; }
   int briefPresses() const { return brief_; }
   int quickReversals() const { return quickReversals_; }
-  // The shares of all presses, 0 when there were none.
-  double shortShare() const;
-  double reversalShare() const;
-  double perMinute(double seconds) const { return seconds > 0 ? presses_ * 60.0 / seconds : 0.0; }
 
  private:
   static int direction(std::string_view control);

@@ -11,7 +11,6 @@ namespace tandleberry {
 namespace L = layout;
 
 namespace {
-constexpr int kMaxFlightSteps = 150;
 constexpr int kSampleSteps = 3;  // kSampleEvery at 60 steps a second
 constexpr int kLongestFirstPart = 42;
 }  // namespace

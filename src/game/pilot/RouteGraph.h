@@ -44,6 +44,7 @@ class RouteGraph {
 
   static constexpr float kSpacing = 0.25f;
   static constexpr float kSampleEvery = 0.05f;  // seconds between trajectory samples
+  static constexpr int kMaxFlightSteps = 150;   // a flight is followed 2.5 s at the most
 
   // Built once from the platform table and the movement model.
   static const RouteGraph& instance();
